@@ -1,0 +1,7 @@
+// A module without the factory export.
+#include "CmExport.h"
+
+CM_EXPORT int DllPreTranslateMessage(void*, void*)
+{
+    return 0;
+}
