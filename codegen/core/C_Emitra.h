@@ -1,0 +1,144 @@
+#pragma once
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "CodeGenTypes.h"
+#include "I_EmitraCodeGen.h"
+#include "I_PeripheralSettings.h"
+#include "I_SorvelFacade.h"
+
+namespace tk8::emitra {
+
+// Base of every generator of the facade. A generator owns its template map,
+// its stored code and its interrupt code, reads its peripheral's settings
+// from the settings provider (borrowed, set by the facade) and builds C and
+// assembly text on request. The slots keep the base behaviour; each generator
+// overrides the ones its table row names, mostly with the Standard* helpers
+// below. Returned texts point into this object's maps or members and stay
+// valid until its next call that rebuilds the same text.
+class C_Emitra : public orlith::common::I_EmitraCodeGen {
+public:
+    using I_PeripheralSettings = orlith::common::I_PeripheralSettings;
+    using I_SorvelFacade = orlith::common::I_SorvelFacade;
+
+    C_Emitra(const C_Emitra&) = delete;
+    C_Emitra& operator=(const C_Emitra&) = delete;
+    ~C_Emitra() override = default;
+
+    // Slots, base behaviour.
+    int GenerateCode(int flag) override;
+    int Unused1(int value) override;
+    const wchar_t* GetPreviewCode() override;
+    const wchar_t* GetMainCallCode() override;
+    int SetUnitCodeGen(int unit, int flag) override;
+    const wchar_t* GetFunctionCode() override;
+    const wchar_t* GetDeclareCode() override;
+    int IsModified() override;
+    const wchar_t* BuildFunctionCode(int codeType, int flag) override;
+    const wchar_t* BuildInterruptCode(int codeType) override;
+    std::wstring GetWatchDogCode() override;
+    std::wstring GetFGIECode() override;
+    std::wstring GetFGIEAsmCode() override;
+    const wchar_t* GetInterruptCode() override;
+    const wchar_t* GetInterruptVectorCode() override;
+    int ResetCode() override;
+    int Unused17(int value) override;
+    int Validate() override;
+
+    // What the facade works through (not slots).
+    int Id() const { return m_id; }
+    int UnitCount() const { return m_unitCount; }
+    std::span<const S_CodeRow> TemplateRows() const { return m_templateRows; }
+    std::span<const S_CodeRow> StoredRows() const { return m_storedRows; }
+    // Borrowed; null leaves the generator without a provider.
+    void SetSettingsProvider(I_SorvelFacade* provider) { m_provider = provider; }
+    I_SorvelFacade* SettingsProvider() const { return m_provider; }
+
+    // Reads every template row from an INI file (default "NotExist", values
+    // cut at 4095 characters). A base file sets every row (empty when the key
+    // is missing); an override file replaces only the rows it holds.
+    void LoadTemplateFile(const wchar_t* path, bool overrideOnly);
+    // Reads every stored-code row; only non-empty values replace what is held.
+    void LoadStoredCode(const wchar_t* path);
+    // Whether the file holds a non-empty C function code row for this generator.
+    bool HasStoredCode(const wchar_t* path) const;
+    // Writes every stored-code row (empty text for a missing entry). Clears
+    // the modified flag and returns true when every write succeeded; a
+    // failed write keeps the flag, so the project still shows unsaved work.
+    bool SaveStoredCode(const wchar_t* path);
+
+    // Map reads; a missing entry reads as empty text.
+    const std::wstring& TemplateText(int id) const;
+    const std::wstring& StoredText(int id) const;
+    const std::wstring& InterruptText(int entry) const;
+
+protected:
+    C_Emitra(int id, std::span<const S_CodeRow> templateRows, std::span<const S_CodeRow> storedRows, int unitCount);
+
+    // Settings. Null when no provider is set or it has no object for the id.
+    I_PeripheralSettings* Settings() const { return SettingsOf(m_id); }
+    I_PeripheralSettings* SettingsOf(int peripheralId) const;
+    // The provider's code type; C without a provider.
+    int CodeType() const;
+    // Whether the provider shows this generator's page.
+    bool IsActivePeripheral() const;
+    // Null-safe reads of a settings object: 0 and empty text without one.
+    static int IntOf(I_PeripheralSettings* settings, int item);
+    static std::wstring TextOf(I_PeripheralSettings* settings, int item);
+    static bool IsMarked(I_PeripheralSettings* settings, int unit, int item);
+
+    // Templates by id, or by where they live in the INI file (names compared
+    // without regard to case; the first matching row wins).
+    const std::wstring& Template(int id) const { return TemplateText(id); }
+    const std::wstring& TemplateOf(std::wstring_view section, std::wstring_view key) const;
+    // The <name>C row for code type 100, the <name>ASM row otherwise.
+    const std::wstring& PairTemplate(int codeType, std::wstring_view section, std::wstring_view name) const;
+    // The template of the pair after replacing each placeholder, wrapped in
+    // "@" when marked: the usual way a generator builds one fragment.
+    struct S_Replacement {
+        std::wstring_view placeholder;
+        std::wstring_view value;
+    };
+    std::wstring Fragment(int codeType, std::wstring_view section, std::wstring_view name,
+                          std::initializer_list<S_Replacement> replacements, bool marked) const;
+
+    // Stored code and interrupt code. SetStored sets the modified flag when the value changes.
+    void SetStored(int id, std::wstring_view text);
+    void SetInterrupt(int entry, std::wstring_view text);
+    bool IsUnitEnabled(int storedId) const;
+    void SetModified() { m_modified = 1; }
+
+    // Standard implementations shared by several generators.
+    int StandardGenerateCode(int flag, bool withInterrupt);
+    const wchar_t* StandardMainCallCode(std::wstring_view section);
+    int StandardSetUnitCodeGen(int unit, int flag);
+    const wchar_t* StandardFunctionCode();
+    const wchar_t* StandardInterruptCode();
+    const wchar_t* StandardInterruptVectorCode();
+    // C: the FunCodeGenC template of each listed section followed by ";/"
+    // (for a unit list: only of enabled units, in order); assembly: empty.
+    struct S_DeclaredUnit {
+        int storedId; // -1: always declared
+        std::wstring_view section;
+    };
+    const wchar_t* StandardDeclareCode(std::initializer_list<S_DeclaredUnit> units);
+
+private:
+    static const std::wstring kEmpty;
+
+    int m_id;
+    std::span<const S_CodeRow> m_templateRows;
+    std::span<const S_CodeRow> m_storedRows;
+    int m_unitCount;
+    I_SorvelFacade* m_provider = nullptr;
+    std::map<int, std::wstring> m_templates;
+    std::map<int, std::wstring> m_stored;
+    std::map<int, std::wstring> m_interrupt;
+    int m_modified = 0;
+    std::wstring m_declare;
+};
+
+} // namespace tk8::emitra

@@ -1,0 +1,146 @@
+#include "C_EmitraFacade.h"
+
+namespace tk8::emitra {
+
+using orlith::common::I_EmitraCodeGen;
+using orlith::common::I_PeripheralSettings;
+
+namespace {
+
+// Chip-wide item: non-zero when every interrupt enters one routine.
+constexpr int kItemSharedInterrupt = 27;
+
+bool NamesFile(const wchar_t* path)
+{
+    return path != nullptr && path[0] != L'\0';
+}
+
+} // namespace
+
+C_EmitraFacade::C_EmitraFacade()
+    : m_generators{&m_common, &m_operationMode, &m_pinrow, &m_tickwave, &m_adcDa, &m_sio, &m_msp,
+                   &m_uart, &m_fluvix, &m_normalComparator, &m_trivela, &m_ir, &m_rfc, &m_lcd}
+{
+    for (std::size_t id = 0; id < m_generators.size(); ++id)
+        m_codeGens[id] = m_generators[id];
+}
+
+void C_EmitraFacade::RefreshProvider()
+{
+    m_provider = Socket();
+    for (C_Emitra* generator : m_generators)
+        generator->SetSettingsProvider(m_provider);
+}
+
+int C_EmitraFacade::AttachSettingsProvider()
+{
+    RefreshProvider();
+    return 1;
+}
+
+int C_EmitraFacade::ValidateAll()
+{
+    int result = 1;
+    for (C_Emitra* generator : m_generators)
+        result |= generator->Validate();
+    return result;
+}
+
+// The base file sets every template; each override file the provider names
+// replaces the rows it holds, the second winning over the first.
+int C_EmitraFacade::LoadTemplates(const wchar_t* path)
+{
+    const wchar_t* first = m_provider != nullptr ? m_provider->GetTemplateFile1() : nullptr;
+    const wchar_t* second = m_provider != nullptr ? m_provider->GetTemplateFile2() : nullptr;
+    const std::wstring file1 = NamesFile(first) ? first : L"";
+    const std::wstring file2 = NamesFile(second) ? second : L"";
+    for (C_Emitra* generator : m_generators) {
+        generator->LoadTemplateFile(path, false);
+        if (!file1.empty())
+            generator->LoadTemplateFile(file1.c_str(), true);
+        if (!file2.empty())
+            generator->LoadTemplateFile(file2.c_str(), true);
+    }
+    return 1;
+}
+
+int C_EmitraFacade::LoadStoredCode(const wchar_t* path)
+{
+    for (C_Emitra* generator : m_generators)
+        generator->LoadStoredCode(path);
+    return 1;
+}
+
+void C_EmitraFacade::RegenerateStored(const wchar_t* path)
+{
+    for (C_Emitra* generator : m_generators) {
+        if (generator->HasStoredCode(path))
+            generator->GenerateCode(1);
+    }
+}
+
+int C_EmitraFacade::SaveStoredCode(const wchar_t* path)
+{
+    bool written = true;
+    for (C_Emitra* generator : m_generators)
+        written = generator->SaveStoredCode(path) && written;
+    return written ? 1 : 0;
+}
+
+I_EmitraCodeGen* C_EmitraFacade::GetGenerator(int id)
+{
+    return Generator(id);
+}
+
+C_Emitra* C_EmitraFacade::Generator(int id) const
+{
+    return id >= 0 && id < kGeneratorCount ? m_generators[static_cast<std::size_t>(id)] : nullptr;
+}
+
+const wchar_t* C_EmitraFacade::GetActivePeripheralCode()
+{
+    RefreshProvider();
+    if (m_provider == nullptr)
+        return L"";
+    C_Emitra* generator = Generator(m_provider->GetActivePeripheral());
+    const wchar_t* code = generator != nullptr ? generator->GetPreviewCode() : nullptr;
+    return code != nullptr ? code : L"";
+}
+
+int C_EmitraFacade::RegenerateAll()
+{
+    for (C_Emitra* generator : m_generators)
+        generator->GenerateCode(0);
+    return 1;
+}
+
+int C_EmitraFacade::ResetAll()
+{
+    int result = 1;
+    for (C_Emitra* generator : m_generators)
+        result |= generator->ResetCode();
+    return result;
+}
+
+const wchar_t* C_EmitraFacade::BuildMainFile()
+{
+    RefreshProvider();
+    C_MainFileBuilder::S_Options options{kCodeTypeC, -1, false};
+    if (m_provider != nullptr) {
+        options.codeType = m_provider->GetCodeType();
+        options.activeId = m_provider->GetActivePeripheral();
+        I_PeripheralSettings* chip = m_provider->GetPeripheralSettings(kCommonId);
+        options.shared = chip != nullptr && chip->GetInt(kItemSharedInterrupt) != 0;
+    }
+    return m_builder.Build(m_codeGens, options).c_str();
+}
+
+int C_EmitraFacade::IsAnyModified()
+{
+    int result = 0;
+    for (C_Emitra* generator : m_generators)
+        result |= generator->IsModified();
+    return result;
+}
+
+} // namespace tk8::emitra

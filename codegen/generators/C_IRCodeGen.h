@@ -1,0 +1,19 @@
+#pragma once
+#include "C_Emitra.h"
+
+namespace tk8::emitra {
+
+// Generator 11: the infrared output; one unit. Its own building rules (GetPreviewCode,
+// BuildFunctionCode) keep the base behaviour until they are written.
+class C_IRCodeGen : public C_Emitra {
+public:
+    C_IRCodeGen();
+
+    int GenerateCode(int flag) override;
+    const wchar_t* GetMainCallCode() override;
+    int SetUnitCodeGen(int unit, int flag) override;
+    const wchar_t* GetFunctionCode() override;
+    const wchar_t* GetDeclareCode() override;
+};
+
+} // namespace tk8::emitra

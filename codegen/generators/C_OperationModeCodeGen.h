@@ -1,0 +1,19 @@
+#pragma once
+#include "C_Emitra.h"
+
+namespace tk8::emitra {
+
+// Generator 1: the function that switches the chip into the chosen operation mode; one unit. Its own
+// building rules (GetMainCallCode, GetPreviewCode, BuildFunctionCode) keep the base behaviour until
+// they are written.
+class C_OperationModeCodeGen : public C_Emitra {
+public:
+    C_OperationModeCodeGen();
+
+    int GenerateCode(int flag) override;
+    int SetUnitCodeGen(int unit, int flag) override;
+    const wchar_t* GetFunctionCode() override;
+    const wchar_t* GetDeclareCode() override;
+};
+
+} // namespace tk8::emitra
