@@ -1,0 +1,345 @@
+#include "C_ProjectManager.h"
+
+#include "CmMessage.h"
+#include "CmProfile.h"
+#include "CmText.h"
+#include "ProjectFiles.h"
+
+namespace tk8::app {
+
+using orlith::common::CmMessageBox;
+using orlith::common::I_PeripheralSettings;
+using orlith::common::I_PeripheralstModule;
+
+namespace {
+
+constexpr int kCodeTypeC = 100;
+constexpr int kCodeTypeAsm = 500;
+// Chip-wide item: the peripheral whose page is shown first after opening.
+constexpr int kFirstPageItem = 22;
+constexpr int kFirstPeripheral = 1;
+
+// The bytes of a source file: UTF-8, up to the first zero character.
+std::string SourceBytes(const std::wstring& text)
+{
+    return orlith::common::CmToUtf8(std::wstring_view(text.c_str()));
+}
+
+void ReportWriteFailure(const std::wstring& path)
+{
+    CmMessageBox((L"Failed to write file - " + path).c_str(), L"error", orlith::common::kCmIconError);
+}
+
+} // namespace
+
+C_ProjectManager::C_ProjectManager(const S_ProjectManagerOptions& options, I_ProjectView* view)
+    : m_view(view), m_showPages(options.showPages)
+{
+    static C_NullProjectView noView;
+    if (m_view == nullptr)
+        m_view = &noView;
+    m_programDirectory = options.programDirectory.empty() ? ExecutableDirectory() : options.programDirectory;
+    m_configsDirectory =
+        options.configsDirectory.empty() ? JoinPath(m_programDirectory, L"Configs") : options.configsDirectory;
+
+    const std::wstring profilePath = JoinPath(m_programDirectory, L"Sorvel.so");
+    if (m_profile.Load(profilePath.c_str()) != orlith::common::S_OK || m_profile.Object() == nullptr)
+        return;
+    m_templatePath = JoinPath(m_configsDirectory, L"CodeGen.ini");
+    const std::wstring generatorPath = JoinPath(m_programDirectory, L"Emitra.so");
+    if (m_generator.Load(generatorPath.c_str()) != orlith::common::S_OK || m_generator.Object() == nullptr)
+        return;
+    if (options.loadPlugins)
+        m_plugins.LoadPlugins(JoinPath(m_programDirectory, L"Plugins"));
+}
+
+C_ProjectManager::~C_ProjectManager()
+{
+    // The facade only borrows the chip profile: empty its socket before the
+    // profile goes, then release in the fixed order.
+    if (m_generator.Object() != nullptr)
+        m_generator->UnplugAll();
+    m_profile.Destroy();
+    m_generator.Destroy();
+    m_plugins.Unload();
+}
+
+bool C_ProjectManager::IsReady() const
+{
+    return m_profile.Object() != nullptr && m_generator.Object() != nullptr;
+}
+
+int C_ProjectManager::RefreshActivePreview()
+{
+    if (!IsReady())
+        return 1;
+    const wchar_t* code = m_generator->GetActivePeripheralCode();
+    m_view->ShowFragment(PrepareFragment(code != nullptr ? code : L""));
+    return 1;
+}
+
+void C_ProjectManager::Connect()
+{
+    m_plugins.BuildPluginOrder(m_profile->GetPeripheralSettings(0));
+    m_generator->Plug(m_profile.Object());
+    m_generator->AttachSettingsProvider();
+    m_generator->LoadTemplates(m_templatePath.c_str());
+    m_storedCodePath = DeriveProjectFile(m_projectPath, L".cg");
+    if (IsRegularFile(m_storedCodePath))
+        m_generator->LoadStoredCode(m_storedCodePath.c_str());
+}
+
+void C_ProjectManager::ShowPeripheralPages()
+{
+    const auto& order = m_plugins.Order();
+    m_view->CreatePeripheralPages(order, m_profile.Object());
+    m_view->FillPeripheralToolbar(order);
+    for (I_PeripheralstModule* plugin : order)
+        plugin->AttachSettings(m_profile->GetPeripheralSettings(plugin->GetPeripheralId()));
+}
+
+int C_ProjectManager::NewProject(const S_NewProjectRequest& request)
+{
+    if (!IsReady())
+        return 0;
+    m_chipFile = JoinPath(m_configsDirectory, request.chip + L".ini");
+    m_projectPath = JoinPath(JoinPath(request.location, request.name), request.name + L".kvp");
+    m_view->CreateProjectWindow(m_projectPath);
+
+    m_profile->SetProjectFile(m_projectPath.c_str());
+    m_profile->SetChipFile(m_chipFile.c_str());
+    m_profile->StartProject(0);
+    m_profile->SetInterruptControl(1);
+    m_profile->SetWatchdogControl(1);
+    Connect();
+    ShowPeripheralPages();
+    m_profile->SetProjectManager(this);
+    m_profile->SetGenerateMain(request.generateMain ? 1 : 0);
+    SelectCodeType(kCodeTypeC);
+
+    m_interruptFlag = 1;
+    m_watchdogFlag = 1;
+    m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
+    if (m_showPages)
+        ShowPeripheralPage(kFirstPeripheral);
+    RefreshCode();
+    if (!request.location.empty())
+        m_view->RememberProjectLocation(request.location);
+
+    m_profile->FinishNewProject();
+    const int saved = SaveProject();
+    m_view->FocusCodeView();
+    return saved;
+}
+
+int C_ProjectManager::OpenProject(const std::wstring& projectPath)
+{
+    if (!IsReady())
+        return 0;
+    m_projectPath = projectPath;
+    m_profile->SetProjectFile(m_projectPath.c_str());
+
+    std::wstring chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipName");
+    if (chip.empty())
+        chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipBody");
+    if (chip.empty()) {
+        CloseProject();
+        m_view->CloseProjectWindow();
+        CmMessageBox(L"Invalied TK8Korvane Project", L"error", orlith::common::kCmIconNone);
+        return 0;
+    }
+
+    m_chipFile = JoinPath(m_configsDirectory, chip + L".ini");
+    m_profile->SetChipFile(m_chipFile.c_str());
+    m_profile->StartProject(1);
+    Connect();
+    if (IsRegularFile(m_storedCodePath))
+        m_generator->RegenerateStored(m_storedCodePath.c_str());
+    ShowPeripheralPages();
+    m_profile->SetProjectManager(this);
+    if (m_showPages) {
+        I_PeripheralSettings* chipWide = m_profile->GetPeripheralSettings(0);
+        ShowPeripheralPage(chipWide != nullptr ? chipWide->GetInt(kFirstPageItem) : kFirstPeripheral);
+    }
+    SelectCodeType(m_profile->GetCodeType() == kCodeTypeC ? kCodeTypeC : kCodeTypeAsm);
+
+    m_interruptFlag = m_profile->GetInterruptControl();
+    m_watchdogFlag = m_profile->GetWatchdogControl();
+    m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
+
+    CopyFileReplacing(m_projectPath, WorkingCopyPath(m_projectPath));
+    return SaveProject();
+}
+
+int C_ProjectManager::SaveProject()
+{
+    if (!IsReady())
+        return 0;
+    // A failed copy leaves the project file as it was; the sources below still
+    // show what was generated.
+    CopyFileReplacing(WorkingCopyPath(m_projectPath), m_projectPath);
+    m_generator->SaveStoredCode(m_storedCodePath.c_str());
+    if (!WriteCodeFiles())
+        return 0;
+    m_modified = 0;
+    return 1;
+}
+
+std::wstring C_ProjectManager::FirstCodeFile() const
+{
+    const int codeType = IsReady() ? m_profile->GetCodeType() : kCodeTypeC;
+    return DeriveProjectFile(m_projectPath, codeType == kCodeTypeC ? L".c" : L".asm");
+}
+
+std::wstring C_ProjectManager::SecondCodeFile() const
+{
+    const int codeType = IsReady() ? m_profile->GetCodeType() : kCodeTypeC;
+    return DeriveProjectFile(m_projectPath, codeType == kCodeTypeC ? L".asm" : L".c");
+}
+
+int C_ProjectManager::OtherCodeType(int codeType)
+{
+    return codeType == kCodeTypeC ? kCodeTypeAsm : kCodeTypeC;
+}
+
+bool C_ProjectManager::WriteCodeFiles()
+{
+    if (!IsReady())
+        return false;
+    const int codeType = m_profile->GetCodeType();
+    const std::wstring first = FirstCodeFile();
+    const std::wstring second = SecondCodeFile();
+    if (!WriteFileReplacing(first, SourceBytes(m_codeViewText))) {
+        ReportWriteFailure(first);
+        return false;
+    }
+
+    m_profile->SetCodeType(OtherCodeType(codeType));
+    const wchar_t* other = m_generator->BuildMainFile();
+    const std::wstring otherText = ConvertForFile(other != nullptr ? other : L"");
+    m_profile->SetCodeType(codeType);
+    if (!WriteFileReplacing(second, SourceBytes(otherText)))
+        ReportWriteFailure(second);
+    return true;
+}
+
+int C_ProjectManager::CloseProject()
+{
+    m_view->ClearProjectWindows();
+    if (IsReady()) {
+        m_profile->CloseProfile();
+        for (I_PeripheralstModule* plugin : m_plugins.Order())
+            plugin->ClosePage();
+        m_generator->ResetAll();
+        m_generator->ValidateAll();
+    }
+    m_codeViewText.clear();
+    return 1;
+}
+
+void C_ProjectManager::RefreshCode()
+{
+    if (!IsReady())
+        return;
+    const wchar_t* text = m_generator->BuildMainFile();
+    S_CodeViewText view = PrepareCodeView(text != nullptr ? text : L"");
+    m_codeViewText = view.text;
+    m_view->ShowCode(view);
+}
+
+void C_ProjectManager::ShowPeripheralPage(int peripheralId)
+{
+    if (!IsReady())
+        return;
+    m_view->ShowPeripheralTab(peripheralId);
+    m_profile->SetActivePeripheral(peripheralId);
+    RefreshCode();
+}
+
+void C_ProjectManager::SelectCodeType(int codeType)
+{
+    if (!IsReady())
+        return;
+    m_view->ShowCodeType(codeType);
+    m_profile->SetCodeType(codeType);
+    RefreshCode();
+}
+
+void C_ProjectManager::ToggleInterruptControl()
+{
+    if (!IsReady())
+        return;
+    m_interruptFlag = m_interruptFlag != 0 ? 0 : 1;
+    m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
+    m_profile->SetInterruptControl(m_interruptFlag);
+    m_modified = 1;
+    RefreshCode();
+}
+
+void C_ProjectManager::ToggleWatchdogControl()
+{
+    if (!IsReady())
+        return;
+    m_watchdogFlag = m_watchdogFlag != 0 ? 0 : 1;
+    m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
+    m_profile->SetWatchdogControl(m_watchdogFlag);
+    m_modified = 1;
+    RefreshCode();
+}
+
+void C_ProjectManager::ResetAllCode()
+{
+    if (!IsReady())
+        return;
+    m_generator->ResetAll();
+    RefreshCode();
+}
+
+int C_ProjectManager::ChangeActiveUnit(int flag)
+{
+    if (!IsReady())
+        return 0;
+    const int id = m_profile->GetActivePeripheral();
+    I_PeripheralSettings* settings = m_profile->GetPeripheralSettings(id);
+    orlith::common::I_EmitraCodeGen* generator = m_generator->GetGenerator(id);
+    if (settings == nullptr || generator == nullptr)
+        return 0;
+    generator->SetUnitCodeGen(settings->GetPageType(), flag);
+    generator->GenerateCode(0);
+    settings->Commit();
+    if (I_PeripheralSettings* chipWide = m_profile->GetPeripheralSettings(0))
+        chipWide->Commit();
+    RefreshCode();
+    return 1;
+}
+
+int C_ProjectManager::AddActiveCode()
+{
+    return ChangeActiveUnit(1);
+}
+
+int C_ProjectManager::RemoveActiveCode()
+{
+    return ChangeActiveUnit(0);
+}
+
+int C_ProjectManager::ResetActivePeripheral()
+{
+    if (!IsReady())
+        return 0;
+    I_PeripheralstModule* plugin = m_plugins.FindInOrder(m_profile->GetActivePeripheral());
+    if (plugin == nullptr)
+        return 0;
+    plugin->ResetActiveUnit();
+    RefreshActivePreview();
+    return 1;
+}
+
+bool C_ProjectManager::HasUnsavedChanges() const
+{
+    if (!IsReady())
+        return false;
+    return m_generator->IsAnyModified() != 0 || m_modified != 0;
+}
+
+} // namespace tk8::app

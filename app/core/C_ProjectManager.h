@@ -1,0 +1,137 @@
+#pragma once
+#include <string>
+
+#include "C_CmClass.h"
+#include "C_CmComponent.h"
+#include "C_PluginHost.h"
+#include "I_EmitraFacade.h"
+#include "I_ProjectManager.h"
+#include "I_ProjectView.h"
+#include "I_SorvelFacade.h"
+#include "S_NewProjectRequest.h"
+
+namespace tk8::app {
+
+// How a project manager is set up. Empty directories take their defaults.
+struct S_ProjectManagerOptions {
+    // Where Sorvel.so, Emitra.so and Plugins/ are; default: the directory of
+    // the running executable.
+    std::wstring programDirectory;
+    // Catalogue, templates and chip files; default: <programDirectory>/Configs.
+    std::wstring configsDirectory;
+    // Load the page plug-ins of <programDirectory>/Plugins (the desktop
+    // program does; korvane does not).
+    bool loadPlugins = false;
+    // Show a peripheral's page when a project is created or opened, which
+    // makes that peripheral the active one. Without pages no peripheral is
+    // active until ShowPeripheralPage is called.
+    bool showPages = true;
+};
+
+// The headless heart of the program: owns the chip-profile component, the
+// code generator facade and the plug-ins, runs a project's New, Open, Save
+// and Close flows, keeps the project's files in step and implements the
+// project-wide commands. It answers QueryService for the chip-profile
+// identifier (I_ProjectManager), under which the chip profile calls back.
+//
+// Ownership: the components are released in the destructor, chip profile
+// first, then the facade, then the plug-ins. The view is borrowed and must
+// outlive the project manager. Unlike other counted components the project
+// manager is owned by value (the application holds it as a member), so its
+// destructor is public; the chip profile only borrows it.
+class C_ProjectManager final : public orlith::common::C_CmClass<orlith::common::I_ProjectManager> {
+public:
+    // Loads Sorvel.so, then (only if that worked) Emitra.so, then (only if
+    // both worked and options ask for it) the plug-ins. A failed load has
+    // shown its message; the project manager then refuses projects.
+    C_ProjectManager(const S_ProjectManagerOptions& options, I_ProjectView* view);
+    ~C_ProjectManager() override;
+
+    // I_ProjectManager: the preview of the active peripheral rebuilt and shown.
+    int RefreshActivePreview() override;
+
+    // Both components loaded: projects can be made and opened.
+    bool IsReady() const;
+
+    // New flow from the New Project dialog's results; the dialog has already
+    // made the folder and the empty project file. 1 when the project was
+    // created and saved, 0 when the components are missing or saving failed.
+    int NewProject(const S_NewProjectRequest& request);
+    // Open flow. 0 (after "Invalied TK8Korvane Project", caption "error")
+    // when [COMMON] names no chip; 0 when saving failed; else 1.
+    int OpenProject(const std::wstring& projectPath);
+    // Copies the working copy over the project file, writes the stored code
+    // and both sources. 1 when the sources were written, else 0 (the project
+    // then stays modified).
+    int SaveProject();
+    int CloseProject();
+    // Writes the code view's text to the first source file (the project's
+    // code type) and a fresh build in the other language to the second, each
+    // through a temporary file. False, after a message naming the file, when
+    // the first file cannot be written; nothing is written then.
+    bool WriteCodeFiles();
+
+    // The main file rebuilt and shown in the code view.
+    void RefreshCode();
+    // Shows that peripheral's page, makes it active and refreshes the code.
+    void ShowPeripheralPage(int peripheralId);
+
+    // Option commands. Only the two toggles mark the project modified.
+    void SelectCodeType(int codeType);
+    void ToggleInterruptControl();
+    void ToggleWatchdogControl();
+    void ResetAllCode();
+    // "Add Code To Display View": the unit on show of the active peripheral
+    // takes part in the main file; its settings are committed. 0 when no
+    // peripheral is active or the chip lacks it.
+    int AddActiveCode();
+    // The same with the unit taken out of the main file.
+    int RemoveActiveCode();
+    // "Reset Active Peripheral Setting": the active peripheral's plug-in
+    // reloads its page; nothing happens without such a plug-in.
+    int ResetActivePeripheral();
+    bool HasUnsavedChanges() const;
+
+    // State for views, korvane and tests. Borrowed pointers, valid while the
+    // project manager lives (the facade's texts until its next build).
+    const std::wstring& ProjectPath() const { return m_projectPath; }
+    const std::wstring& ChipFile() const { return m_chipFile; }
+    const std::wstring& StoredCodePath() const { return m_storedCodePath; }
+    const std::wstring& TemplatePath() const { return m_templatePath; }
+    const std::wstring& ConfigsDirectory() const { return m_configsDirectory; }
+    // The code view's text as the view shows it (what the first source file holds).
+    const std::wstring& CodeViewText() const { return m_codeViewText; }
+    // The first and second source file of the current code type.
+    std::wstring FirstCodeFile() const;
+    std::wstring SecondCodeFile() const;
+    int InterruptFlag() const { return m_interruptFlag; }
+    int WatchdogFlag() const { return m_watchdogFlag; }
+    orlith::common::I_SorvelFacade* Profile() const { return m_profile.Object(); }
+    orlith::common::I_EmitraFacade* Generator() const { return m_generator.Object(); }
+    const C_PluginHost& Plugins() const { return m_plugins; }
+
+private:
+    void Connect();
+    void ShowPeripheralPages();
+    int ChangeActiveUnit(int flag);
+    static int OtherCodeType(int codeType);
+
+    I_ProjectView* m_view;
+    bool m_showPages;
+    C_PluginHost m_plugins;
+    orlith::common::C_CmComponent<orlith::common::I_EmitraFacade> m_generator;
+    std::wstring m_storedCodePath;
+    std::wstring m_templatePath;
+    orlith::common::C_CmComponent<orlith::common::I_SorvelFacade> m_profile;
+    std::wstring m_chipFile;
+    std::wstring m_projectPath;
+    std::wstring m_programDirectory;
+    std::wstring m_configsDirectory;
+    std::wstring m_codeViewText;
+    int m_modified = 0;
+    // The main window's mirrors of the project's two global options.
+    int m_interruptFlag = 0;
+    int m_watchdogFlag = 0;
+};
+
+} // namespace tk8::app

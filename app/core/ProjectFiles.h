@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// File names of a project and the safe way to replace a user's file.
+namespace tk8::app {
+
+// The name of one of the project's companion files: every ".kvp" in the file
+// name part of projectPath replaced by extension (".c", ".asm", ".cg"). When
+// the file name holds no ".kvp" the extension is appended instead, so the
+// project file itself is never named as an output. The folders of the path
+// are never changed.
+std::wstring DeriveProjectFile(const std::wstring& projectPath, std::wstring_view extension);
+
+// The working copy: the project path with ".bk" appended.
+std::wstring WorkingCopyPath(const std::wstring& projectPath);
+
+// Replaces (or creates) path with bytes through a temporary file in the same
+// folder and a rename, so a failure leaves an existing file whole. A replaced
+// file keeps its permissions. False when the file cannot be written.
+bool WriteFileReplacing(const std::wstring& path, std::string_view bytes);
+
+// Copies from over to the same way. False when from cannot be read or to
+// cannot be written.
+bool CopyFileReplacing(const std::wstring& from, const std::wstring& to);
+
+// Whether a file or folder of that name exists.
+bool PathExists(const std::wstring& path);
+bool IsRegularFile(const std::wstring& path);
+bool IsDirectory(const std::wstring& path);
+
+// Joins a folder and a name with one "/" between them.
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
+
+// The directory of the running executable, without trailing "/"; empty when
+// it cannot be read.
+std::wstring ExecutableDirectory();
+
+} // namespace tk8::app
