@@ -1,5 +1,10 @@
 #include "C_TickwaveCodeGen.h"
 
+#include "CmMessage.h"
+#include "C_Notation.h"
+#include "C_TickwaveCounterDriver.h"
+#include "C_TickwaveTimerDriver.h"
+
 namespace tk8::emitra {
 namespace {
 
@@ -210,12 +215,40 @@ constexpr S_CodeRow kStoredRows[] = {
 // Section of the generator's function head and main call.
 constexpr const wchar_t* kMainSection = L"Timer/PWM Code";
 
-constexpr int kUnitCount = 8;
+constexpr int kUnitCount = C_TickwaveRun::kUnitCount;
+
+// Interrupt enable of each unit, T0..T3 then TC0..TC3.
+constexpr int kInterruptEnable[kUnitCount] = {13, 23, 59, 80, 109, 141, 173, 205};
+
+constexpr const wchar_t* kMessageCaption = L"TK8Korvane";
 
 } // namespace
 
-C_TickwaveCodeGen::C_TickwaveCodeGen() : C_Emitra(kTickwaveId, kTemplateRows, kStoredRows, kUnitCount)
+C_TickwaveCodeGen::C_TickwaveCodeGen()
+    : C_Emitra(kTickwaveId, kTemplateRows, kStoredRows, kUnitCount),
+      m_templates([this](std::wstring_view section, std::wstring_view key) -> const std::wstring& {
+          return TemplateOf(section, key);
+      })
 {
+}
+
+int C_TickwaveCodeGen::GenerateCode(int flag)
+{
+    StandardGenerateCode(flag, true);
+    ShowPendingMessage();
+    return 1;
+}
+
+const wchar_t* C_TickwaveCodeGen::GetPreviewCode()
+{
+    m_preview.clear();
+    if (I_PeripheralSettings* settings = Settings(); settings != nullptr) {
+        const int unit = settings->GetPageType();
+        if (unit >= 0 && unit < kUnitCount)
+            m_preview = RunDriver(*settings, unit, CodeType());
+    }
+    ShowPendingMessage();
+    return m_preview.c_str();
 }
 
 const wchar_t* C_TickwaveCodeGen::GetMainCallCode()
@@ -235,7 +268,39 @@ const wchar_t* C_TickwaveCodeGen::GetFunctionCode()
 
 const wchar_t* C_TickwaveCodeGen::GetDeclareCode()
 {
-    return StandardDeclareCode({{-1, L"Timer/PWM Code"}});
+    return StandardDeclareCode({{-1, kMainSection}});
+}
+
+const wchar_t* C_TickwaveCodeGen::BuildFunctionCode(int codeType, int)
+{
+    m_function.clear();
+    const bool active = IsActivePeripheral();
+    I_PeripheralSettings* settings = Settings();
+    if (settings == nullptr)
+        return m_function.c_str();
+    std::wstring units;
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        if (IsUnitEnabled(kStoredFirstUnit + unit))
+            units += RunDriver(*settings, unit, codeType);
+    }
+    std::wstring body;
+    C_Notation::AppendActive(body, units, active);
+    const int language = codeType == kCodeTypeC ? kCodeTypeC : kCodeTypeAsm;
+    m_function = C_Notation::FunctionFrame(language, PairTemplate(language, kMainSection, L"FunCodeGen"), body);
+    return m_function.c_str();
+}
+
+const wchar_t* C_TickwaveCodeGen::BuildInterruptCode(int codeType)
+{
+    m_interrupt.clear();
+    I_PeripheralSettings* settings = Settings();
+    if (settings == nullptr)
+        return m_interrupt.c_str();
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        if (IsUnitEnabled(kStoredFirstUnit + unit) && settings->GetInt(kInterruptEnable[unit]) == 1)
+            m_interrupt += PairTemplate(codeType, C_TickwaveRun::Section(unit), L"InterruptFunCodeGen");
+    }
+    return m_interrupt.c_str();
 }
 
 const wchar_t* C_TickwaveCodeGen::GetInterruptCode()
@@ -246,6 +311,37 @@ const wchar_t* C_TickwaveCodeGen::GetInterruptCode()
 const wchar_t* C_TickwaveCodeGen::GetInterruptVectorCode()
 {
     return StandardInterruptVectorCode();
+}
+
+std::wstring C_TickwaveCodeGen::RunDriver(I_PeripheralSettings& settings, int unit, int codeType)
+{
+    C_TickwaveRun run(settings, unit, codeType, m_templates, m_pending);
+    switch (unit) {
+    case 0:
+        C_TickwaveTimerDriver::RunT0(run);
+        break;
+    case 1:
+        C_TickwaveTimerDriver::RunT1(run);
+        break;
+    case 2:
+    case 3:
+        C_TickwaveTimerDriver::RunT2T3(run);
+        break;
+    default:
+        C_TickwaveCounterDriver::Run(run);
+        break;
+    }
+    return run.Output();
+}
+
+// Several illegal values in one call leave only the last message; it is shown once.
+void C_TickwaveCodeGen::ShowPendingMessage()
+{
+    if (!m_pending.pending)
+        return;
+    const std::wstring message = std::move(m_pending.message);
+    m_pending = S_TickwavePending{};
+    orlith::common::CmMessageBox(message.c_str(), kMessageCaption, orlith::common::kCmIconNone);
 }
 
 } // namespace tk8::emitra

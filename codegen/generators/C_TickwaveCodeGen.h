@@ -1,21 +1,49 @@
 #pragma once
+#include <string>
+
 #include "C_Emitra.h"
+#include "C_TickwaveRun.h"
 
 namespace tk8::emitra {
 
-// Generator 3: the timers T0..T3 and timer/counters TC0..TC3 (units 0..7); 8 units. Its own building
-// rules (GenerateCode, GetPreviewCode, BuildFunctionCode, BuildInterruptCode) keep the base behaviour
-// until they are written.
+// Generator 3: the basic timers T0..T3 and the timer/counters TC0..TC3, units
+// 0..7. One driver per timer reads its settings, computes the register values
+// and fills its blocks (C_TickwaveTimerDriver, C_TickwaveCounterDriver). An
+// illegal value is written limited and its message kept pending; GenerateCode
+// and GetPreviewCode show the last pending message once, at their end, in a
+// plain message box captioned "TK8Korvane". Returned texts stay valid until
+// the next call that rebuilds the same text.
 class C_TickwaveCodeGen : public C_Emitra {
 public:
     C_TickwaveCodeGen();
 
+    // Stores the C and assembly function code and interrupt code, then shows a pending message.
+    int GenerateCode(int flag) override;
+    // The code of the unit on the page (GetPageType) alone, in the provider's
+    // language; empty for a unit outside 0..7 or without the timer settings.
+    const wchar_t* GetPreviewCode() override;
     const wchar_t* GetMainCallCode() override;
     int SetUnitCodeGen(int unit, int flag) override;
     const wchar_t* GetFunctionCode() override;
     const wchar_t* GetDeclareCode() override;
+    // The function: head, then every enabled unit in unit order (between "$"
+    // when the timer page is shown), then the end of the function.
+    const wchar_t* BuildFunctionCode(int codeType, int flag) override;
+    // The interrupt routine of every enabled unit whose interrupt enable is exactly 1.
+    const wchar_t* BuildInterruptCode(int codeType) override;
     const wchar_t* GetInterruptCode() override;
     const wchar_t* GetInterruptVectorCode() override;
+
+private:
+    // Runs the driver of `unit` (0..7) and returns its blocks.
+    std::wstring RunDriver(I_PeripheralSettings& settings, int unit, int codeType);
+    void ShowPendingMessage();
+
+    C_TickwaveRun::TemplateLookup m_templates;
+    S_TickwavePending m_pending;
+    std::wstring m_function;
+    std::wstring m_interrupt;
+    std::wstring m_preview;
 };
 
 } // namespace tk8::emitra
