@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,11 @@ public:
     C_CmIniDocument& operator=(C_CmIniDocument&&) noexcept;
 
     // Reads and decodes the file (UTF-16LE with BOM, else UTF-8 with or without
-    // BOM, invalid bytes as Latin-1). False when it cannot be read; the
-    // document is then empty.
+    // BOM, invalid bytes as Latin-1). False when it cannot be read (missing,
+    // unreadable, not a regular file); the document is then empty.
     bool Load(const std::wstring& path);
-    // Replaces the content by already-decoded text.
+    // Replaces the content by already-decoded text. The encoding stays the one
+    // last loaded (UTF-8 without BOM for a document never loaded).
     void SetText(std::wstring_view text);
 
     // The value of the first key of that name in the first section of that
@@ -42,23 +44,37 @@ public:
     // The non-comment lines of the first section of that name, in file order.
     std::vector<Entry> Entries(std::wstring_view section) const;
 
-    // Sets a key (creating section and key as the writing rules say) or, with
-    // a null value, deletes it.
+    // Whether a key write reads back as given: the section name holds no "]",
+    // the key no "=" and does not start with "[" or ";", and no text holds a
+    // line break. The mutators below leave the document unchanged otherwise.
+    static bool CanWriteKey(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+    // The same for a section write: the name as above, each line without a
+    // line break and not starting with "[".
+    static bool CanWriteSection(std::wstring_view section, const std::vector<std::wstring>& lines);
+
+    // Sets the first key of that name in the first section of that name
+    // (creating section and key as the writing rules say) or, with a null
+    // value, deletes that one key line.
     void SetValue(std::wstring_view section, std::wstring_view key, const wchar_t* value);
-    // Deletes the section and its keys; its comment lines stay.
+    // Deletes the first section of that name: its header and its key lines;
+    // its comment and blank lines stay.
     void DeleteSection(std::wstring_view section);
-    // Replaces the section's keys by the given key=value lines.
+    // Replaces the section's key lines by the given key=value lines, written as
+    // given where the first old key line was (else right after the header);
+    // creates the section at the end when missing.
     void ReplaceSection(std::wstring_view section, const std::vector<std::wstring>& lines);
 
     // Writes the document through a temporary file in the same folder and a
     // rename, in the encoding it was read in (a new document: UTF-8 without
-    // BOM, LF). False when the file cannot be written; the old file is then
+    // BOM, LF). A symbolic link is followed, and an existing file keeps its
+    // permissions. False when the file cannot be written (missing folder,
+    // read-only file, not a regular file, short write); the old file is then
     // left whole.
     bool Save(const std::wstring& path) const;
 
 private:
     struct Impl;
-    Impl* m_impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace orlith::common

@@ -13,8 +13,10 @@ namespace orlith::common {
 // name; with a null key, every key name of the section, each zero-terminated
 // and followed by one more zero) into buffer. Copies at most size-1
 // characters and a terminating zero; returns the number copied. A missing
-// file, section or key copies def instead (trailing blanks removed; null is
-// empty). Size 0 returns 0 and leaves the buffer alone.
+// file, section or key copies def instead (trailing spaces removed; null is
+// empty); a listing of a missing file or section is empty. A list that does
+// not fit (an exact fit included) ends with its last name cut and two zeros,
+// and the result is size-2. Size 0 returns 0 and leaves the buffer alone.
 std::uint32_t CmGetProfileString(const wchar_t* section, const wchar_t* key, const wchar_t* def,
                                  wchar_t* buffer, std::uint32_t size, const wchar_t* file);
 
@@ -33,12 +35,17 @@ bool CmGetProfileStruct(const wchar_t* section, const wchar_t* key, void* data, 
                         const wchar_t* file);
 
 // Writes (or, with a null value, deletes) a key; with a null key deletes the
-// section. Creates the file and section when missing. Replaces the file
-// through a temporary file and a rename; false when it cannot be written.
+// section. Creates the file and section when missing; deleting from a missing
+// file succeeds and creates nothing. Replaces the file through a temporary
+// file and a rename; false when it cannot be written, when an existing file
+// cannot be read, or when the text would not read back as written (a line
+// break, "]" in a section name, "=" in a key); the file is then unchanged.
 bool CmWriteProfileString(const wchar_t* section, const wchar_t* key, const wchar_t* value, const wchar_t* file);
 
 // Replaces the section's keys by the given key=value strings (each
-// zero-terminated, one more zero at the end).
+// zero-terminated, one more zero at the end), creating the section at the end
+// when missing; comment lines stay. A null text deletes the section. Results
+// and failures as for CmWriteProfileString.
 bool CmWriteProfileSection(const wchar_t* section, const wchar_t* text, const wchar_t* file);
 
 // Writes each byte as two upper-case hex digits, then the checksum byte.
