@@ -103,7 +103,11 @@ TEST_F(MainFileBuilderTest, AssemblyVectorTableFillsTheGapsWithNop)
     const std::wstring& main = Build(500, false);
     EXPECT_NE(main.find(L"ORG 8\\\\NOP\\NOP\\NOP\\JMP T0_ISR\\NOP\\JMP TC0_ISR//"), std::wstring::npos) << main;
     EXPECT_EQ(main.find(L"isr:"), std::wstring::npos);
-    EXPECT_EQ(main.find(L"reti"), std::wstring::npos);
+    // The frame's "reti" is gone; the two peripherals' own remain.
+    std::size_t retis = 0;
+    for (std::size_t at = main.find(L"reti"); at != std::wstring::npos; at = main.find(L"reti", at + 1))
+        ++retis;
+    EXPECT_EQ(retis, 2u);
     EXPECT_EQ(main.find(L"jmp isr"), std::wstring::npos);
 }
 
