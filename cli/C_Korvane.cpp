@@ -1,0 +1,467 @@
+#include "C_Korvane.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "C_ChipCatalogue.h"
+#include "C_NewProjectSetup.h"
+#include "C_ProjectStage.h"
+#include "CmMessage.h"
+#include "CmProfile.h"
+#include "CmText.h"
+#include "PeripheralNames.h"
+#include "ProjectFiles.h"
+
+namespace tk8::cli {
+
+using app::C_ProjectManager;
+using orlith::common::CmFromUtf8;
+using orlith::common::CmToUtf8;
+
+namespace {
+
+constexpr int kCodeTypeC = 100;
+constexpr int kCodeTypeAsm = 500;
+constexpr int kModuleListItem = 14;
+
+const char kGeneralHelp[] =
+    "usage: korvane COMMAND [ARGUMENTS] [--configs DIR]\n"
+    "\n"
+    "commands:\n"
+    "  chips                                  list the catalogue: series, then their chips\n"
+    "  new NAME --chip CHIP [--location DIR] [--no-main]\n"
+    "                                         create a project, save it, print its file's path\n"
+    "  set PROJECT.kvp PERIPHERAL [--unit N] ITEM=VALUE...\n"
+    "                                         set items of one peripheral, commit and save\n"
+    "  add PROJECT.kvp PERIPHERAL [--unit N]  add the unit's code to the main file and save\n"
+    "  add PROJECT.kvp all                    the same for every unit of every peripheral\n"
+    "  remove PROJECT.kvp PERIPHERAL [--unit N]\n"
+    "                                         take the unit's code out of the main file and save\n"
+    "  generate PROJECT.kvp                   open and save: writes .kvp, .cg, .c and .asm\n"
+    "  preview PROJECT.kvp PERIPHERAL [--unit N] [--lang c|asm]\n"
+    "                                         print the unit's code fragment\n"
+    "\n"
+    "PERIPHERAL is a peripheral id (0 to 13) or a module name of the chip's list.\n"
+    "--configs DIR uses DIR in place of <program directory>/Configs.\n"
+    "Exit status: 0 done, 1 the project or chip could not be used, 2 usage error.\n";
+
+struct S_CommandHelp {
+    const wchar_t* command;
+    const char* text;
+};
+
+constexpr S_CommandHelp kCommandHelp[] = {
+    {L"chips", "usage: korvane chips [--configs DIR]\n"
+               "List the chip catalogue: each series, then its chips indented by two blanks.\n"},
+    {L"new", "usage: korvane new NAME --chip CHIP [--location DIR] [--no-main] [--configs DIR]\n"
+             "Create <DIR>/NAME/NAME.kvp for CHIP as File > New Project does (DIR defaults to the\n"
+             "current folder), save it once and print the project file's path.\n"
+             "--no-main leaves the main function out.\n"},
+    {L"set", "usage: korvane set PROJECT.kvp PERIPHERAL [--unit N] ITEM=VALUE... [--configs DIR]\n"
+             "Set items of one peripheral as the user does on unit page N (default 0),\n"
+             "commit them and save the project.\n"},
+    {L"add", "usage: korvane add PROJECT.kvp PERIPHERAL [--unit N] [--configs DIR]\n"
+             "       korvane add PROJECT.kvp all [--configs DIR]\n"
+             "\"Add Code To Display View\" for unit N (default 0) of the peripheral, or for every\n"
+             "unit of every peripheral the chip has, then save the project.\n"},
+    {L"remove", "usage: korvane remove PROJECT.kvp PERIPHERAL [--unit N] [--configs DIR]\n"
+                "Take unit N's code (default 0) out of the main file, then save the project.\n"},
+    {L"generate", "usage: korvane generate PROJECT.kvp [--configs DIR]\n"
+                  "Open the project as File > Open does and save it: writes the project file,\n"
+                  "its stored code and the .c and .asm files.\n"},
+    {L"preview", "usage: korvane preview PROJECT.kvp PERIPHERAL [--unit N] [--lang c|asm] [--configs DIR]\n"
+                 "Print the converted code fragment of unit N (default 0) of the peripheral in the\n"
+                 "project's language or the one given. The project is not changed.\n"},
+};
+
+void Print(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+std::wstring WithoutTrailingSlash(std::wstring path)
+{
+    while (path.size() > 1 && path.back() == L'/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+C_Korvane::C_Korvane(std::wstring programDirectory) : m_programDirectory(std::move(programDirectory)) {}
+
+int C_Korvane::Usage(const std::wstring& text)
+{
+    orlith::common::CmMessageBox(text.c_str(), L"korvane", orlith::common::kCmIconError);
+    return kUsage;
+}
+
+int C_Korvane::Fail(const std::wstring& text)
+{
+    orlith::common::CmMessageBox(text.c_str(), L"error", orlith::common::kCmIconError);
+    return kFailed;
+}
+
+bool C_Korvane::PrintHelp() const
+{
+    for (const auto& help : kCommandHelp) {
+        if (m_args.Command() == help.command) {
+            Print(help.text);
+            return true;
+        }
+    }
+    return false;
+}
+
+app::S_ProjectManagerOptions C_Korvane::Options() const
+{
+    app::S_ProjectManagerOptions options;
+    options.programDirectory = m_programDirectory;
+    options.configsDirectory = m_configsDirectory;
+    options.loadPlugins = false;
+    options.showPages = false;
+    return options;
+}
+
+int C_Korvane::Run(int argc, char** argv)
+{
+    if (!m_args.Parse(argc, argv))
+        return Usage(m_args.Error());
+    if (m_args.Command().empty()) {
+        if (m_args.Has(L"--help")) {
+            Print(kGeneralHelp);
+            return kDone;
+        }
+        std::fputs(kGeneralHelp, stderr);
+        return kUsage;
+    }
+    if (m_args.Command() == L"help") {
+        Print(kGeneralHelp);
+        return kDone;
+    }
+    if (m_args.Has(L"--help")) {
+        if (PrintHelp())
+            return kDone;
+        return Usage(L"unknown command " + m_args.Command());
+    }
+    m_configsDirectory = m_args.Value(L"--configs").value_or(app::JoinPath(m_programDirectory, L"Configs"));
+
+    const std::wstring& command = m_args.Command();
+    if (command == L"chips")
+        return Chips();
+    if (command == L"new")
+        return New();
+    if (command == L"set")
+        return Set();
+    if (command == L"add")
+        return AddOrRemove(true);
+    if (command == L"remove")
+        return AddOrRemove(false);
+    if (command == L"generate")
+        return Generate();
+    if (command == L"preview")
+        return Preview();
+    return Usage(L"unknown command " + command);
+}
+
+int C_Korvane::CheckConfigs() const
+{
+    if (!app::IsDirectory(m_configsDirectory))
+        return Fail(L"Configs folder not found - " + m_configsDirectory);
+    return kDone;
+}
+
+int C_Korvane::Chips()
+{
+    if (!m_args.Positionals().empty())
+        return Usage(L"chips takes no arguments");
+    if (int status = CheckConfigs(); status != kDone)
+        return status;
+    const std::wstring path = app::JoinPath(m_configsDirectory, L"UIConfigure.ini");
+    app::C_ChipCatalogue catalogue;
+    if (!catalogue.Load(path))
+        return Fail(L"Failed to read chip catalogue - " + path);
+    std::string out;
+    for (const std::wstring& series : catalogue.SeriesNames()) {
+        out += CmToUtf8(series) + "\n";
+        for (const std::wstring& chip : catalogue.Chips(series)) {
+            if (!chip.empty())
+                out += "  " + CmToUtf8(chip) + "\n";
+        }
+    }
+    Print(out);
+    return kDone;
+}
+
+int C_Korvane::New()
+{
+    const auto& positionals = m_args.Positionals();
+    if (positionals.size() != 1)
+        return Usage(L"new needs exactly one project name");
+    const std::optional<std::wstring> chip = m_args.Value(L"--chip");
+    if (!chip || chip->empty())
+        return Usage(L"new needs --chip CHIP");
+    if (m_args.Has(L"--unit") || m_args.Has(L"--lang"))
+        return Usage(L"new takes no --unit or --lang");
+
+    app::S_NewProjectRequest request;
+    request.chip = *chip;
+    request.name = positionals[0];
+    request.generateMain = !m_args.Has(L"--no-main");
+    if (const auto location = m_args.Value(L"--location")) {
+        request.location = WithoutTrailingSlash(*location);
+    } else {
+        std::error_code error;
+        request.location = CmFromUtf8(std::filesystem::current_path(error).string());
+    }
+    if (!app::C_NewProjectSetup::CanAccept(request.name, request.location))
+        return Usage(L"the project name and location must not be empty");
+
+    if (int status = CheckConfigs(); status != kDone)
+        return status;
+    app::C_ChipCatalogue catalogue;
+    const std::wstring cataloguePath = app::JoinPath(m_configsDirectory, L"UIConfigure.ini");
+    if (!catalogue.Load(cataloguePath))
+        return Fail(L"Failed to read chip catalogue - " + cataloguePath);
+    if (!catalogue.HasChip(request.chip))
+        return Fail(L"Unknown chip - " + request.chip);
+    const std::wstring chipFile = app::JoinPath(m_configsDirectory, request.chip + L".ini");
+    if (!app::IsRegularFile(chipFile))
+        return Fail(L"Failed to read chip file - " + chipFile);
+
+    C_ProjectManager manager(Options(), nullptr);
+    if (!manager.IsReady())
+        return kFailed;
+    if (!app::C_NewProjectSetup::CreateProjectFolder(request))
+        return kFailed;
+    if (manager.NewProject(request) != 1) {
+        manager.CloseProject();
+        std::error_code error;
+        std::filesystem::remove_all(CmToUtf8(app::C_NewProjectSetup::ProjectFolder(request)), error);
+        return kFailed;
+    }
+    Print(CmToUtf8(manager.ProjectPath()) + "\n");
+    return kDone;
+}
+
+int C_Korvane::OpenStaged(std::unique_ptr<C_ProjectManager>& manager)
+{
+    m_projectPath = m_args.Positionals()[0];
+    if (!app::IsRegularFile(m_projectPath))
+        return Fail(L"Failed to open project file - " + m_projectPath);
+    if (int status = CheckConfigs(); status != kDone)
+        return status;
+
+    // The chip must be there before anything is opened; a project that names
+    // none is refused by the Open flow itself.
+    std::wstring chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipName");
+    if (chip.empty())
+        chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipBody");
+    if (!chip.empty()) {
+        const std::wstring chipFile = app::JoinPath(m_configsDirectory, chip + L".ini");
+        if (!app::IsRegularFile(chipFile))
+            return Fail(L"Failed to read chip file - " + chipFile);
+    }
+
+    m_stage = std::make_unique<C_ProjectStage>();
+    if (!m_stage->Prepare(m_projectPath))
+        return Fail(L"Failed to copy project file - " + m_projectPath);
+    manager = std::make_unique<C_ProjectManager>(Options(), nullptr);
+    if (!manager->IsReady())
+        return kFailed;
+    if (manager->OpenProject(m_stage->StagedProject()) != 1)
+        return kFailed;
+    return kDone;
+}
+
+int C_Korvane::ResolvePeripheral(C_ProjectManager& manager, const std::wstring& text, int& id) const
+{
+    if (const std::optional<int> number = C_CommandLine::ToInt(text)) {
+        if (*number < 0 || *number > kLastPeripheralId)
+            return Usage(L"peripheral id out of range (0 to 13) - " + text);
+        id = *number;
+    } else {
+        bool listed = false;
+        if (orlith::common::I_PeripheralSettings* chipWide = manager.Profile()->GetPeripheralSettings(0)) {
+            const int count = chipWide->GetListCount(kModuleListItem);
+            for (int i = 0; i < count && !listed; ++i) {
+                const wchar_t* entry = chipWide->GetListItem(kModuleListItem, i);
+                listed = entry != nullptr && text == entry;
+            }
+        }
+        const std::optional<int> known = PeripheralIdOfModule(text);
+        if (!listed || !known)
+            return Usage(L"unknown peripheral - " + text);
+        id = *known;
+    }
+    if (manager.Profile()->GetPeripheralSettings(id) == nullptr)
+        return Fail(L"The chip has no peripheral " + std::to_wstring(id) + L" - " + manager.ChipFile());
+    return kDone;
+}
+
+int C_Korvane::ReadUnit(int& unit) const
+{
+    unit = 0;
+    if (const auto text = m_args.Value(L"--unit")) {
+        const std::optional<int> number = C_CommandLine::ToInt(*text);
+        if (!number || *number < 0)
+            return Usage(L"--unit needs a unit number - " + *text);
+        unit = *number;
+    }
+    return kDone;
+}
+
+int C_Korvane::SaveAndPublish(C_ProjectManager& manager)
+{
+    if (manager.SaveProject() != 1)
+        return kFailed;
+    const std::wstring& project = manager.ProjectPath();
+    const std::vector<std::wstring> files = {
+        manager.FirstCodeFile(),
+        manager.SecondCodeFile(),
+        project,
+        app::WorkingCopyPath(project),
+        app::DeriveProjectFile(project, L".cg"),
+    };
+    return m_stage->Publish(files) ? kDone : kFailed;
+}
+
+std::vector<int> C_Korvane::UnitsOf(const C_ProjectManager& manager, int id) const
+{
+    const std::wstring section = L"Peripheral " + std::to_wstring(id);
+    const std::wstring list = orlith::common::CmReadProfileString(manager.ChipFile(), section, L"Units");
+    std::vector<int> units;
+    std::size_t start = 0;
+    while (start <= list.size() && !list.empty()) {
+        const std::size_t bar = list.find(L'|', start);
+        const std::wstring entry = list.substr(start, bar == std::wstring::npos ? std::wstring::npos : bar - start);
+        if (const std::optional<int> unit = C_CommandLine::ToInt(entry); unit && *unit >= 0)
+            units.push_back(*unit);
+        if (bar == std::wstring::npos)
+            break;
+        start = bar + 1;
+    }
+    if (units.empty())
+        units.push_back(0);
+    return units;
+}
+
+int C_Korvane::Set()
+{
+    const auto& positionals = m_args.Positionals();
+    if (positionals.size() < 3)
+        return Usage(L"set needs PROJECT.kvp PERIPHERAL ITEM=VALUE...");
+    std::vector<std::pair<int, std::wstring>> edits;
+    for (std::size_t i = 2; i < positionals.size(); ++i) {
+        const std::size_t equals = positionals[i].find(L'=');
+        if (equals == std::wstring::npos)
+            return Usage(L"expected ITEM=VALUE - " + positionals[i]);
+        const std::optional<int> item = C_CommandLine::ToInt(positionals[i].substr(0, equals));
+        if (!item || *item < 0)
+            return Usage(L"item is not a number - " + positionals[i].substr(0, equals));
+        edits.emplace_back(*item, positionals[i].substr(equals + 1));
+    }
+    int unit = 0;
+    if (int status = ReadUnit(unit); status != kDone)
+        return status;
+
+    std::unique_ptr<C_ProjectManager> manager;
+    if (int status = OpenStaged(manager); status != kDone)
+        return status;
+    int id = 0;
+    if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
+        return status;
+    manager->ShowPeripheralPage(id);
+    orlith::common::I_PeripheralSettings* settings = manager->Profile()->GetPeripheralSettings(id);
+    settings->SetPageType(unit);
+    for (const auto& [item, value] : edits)
+        settings->SetText(item, value.c_str(), 1);
+    settings->Commit();
+    return SaveAndPublish(*manager);
+}
+
+int C_Korvane::AddOrRemove(bool add)
+{
+    const auto& positionals = m_args.Positionals();
+    if (positionals.size() != 2)
+        return Usage(add ? L"add needs PROJECT.kvp and PERIPHERAL (or all)" : L"remove needs PROJECT.kvp and PERIPHERAL");
+    const bool all = add && positionals[1] == L"all";
+    if (all && m_args.Has(L"--unit"))
+        return Usage(L"add all takes no --unit");
+    int unit = 0;
+    if (int status = ReadUnit(unit); status != kDone)
+        return status;
+
+    std::unique_ptr<C_ProjectManager> manager;
+    if (int status = OpenStaged(manager); status != kDone)
+        return status;
+    std::vector<std::pair<int, int>> targets;
+    if (all) {
+        for (int id = 1; id <= kLastPeripheralId; ++id) {
+            if (manager->Profile()->GetPeripheralSettings(id) == nullptr)
+                continue;
+            for (int each : UnitsOf(*manager, id))
+                targets.emplace_back(id, each);
+        }
+    } else {
+        int id = 0;
+        if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
+            return status;
+        targets.emplace_back(id, unit);
+    }
+    for (const auto& [id, each] : targets) {
+        manager->ShowPeripheralPage(id);
+        manager->Profile()->GetPeripheralSettings(id)->SetPageType(each);
+        if ((add ? manager->AddActiveCode() : manager->RemoveActiveCode()) != 1)
+            return Fail(L"No code generator for peripheral " + std::to_wstring(id));
+    }
+    return SaveAndPublish(*manager);
+}
+
+int C_Korvane::Generate()
+{
+    if (m_args.Positionals().size() != 1)
+        return Usage(L"generate needs exactly one PROJECT.kvp");
+    if (m_args.Has(L"--unit") || m_args.Has(L"--lang"))
+        return Usage(L"generate takes no --unit or --lang");
+    std::unique_ptr<C_ProjectManager> manager;
+    if (int status = OpenStaged(manager); status != kDone)
+        return status;
+    return SaveAndPublish(*manager);
+}
+
+int C_Korvane::Preview()
+{
+    const auto& positionals = m_args.Positionals();
+    if (positionals.size() != 2)
+        return Usage(L"preview needs PROJECT.kvp and PERIPHERAL");
+    int unit = 0;
+    if (int status = ReadUnit(unit); status != kDone)
+        return status;
+    std::optional<int> codeType;
+    if (const auto lang = m_args.Value(L"--lang")) {
+        if (*lang == L"c")
+            codeType = kCodeTypeC;
+        else if (*lang == L"asm")
+            codeType = kCodeTypeAsm;
+        else
+            return Usage(L"--lang is c or asm - " + *lang);
+    }
+
+    std::unique_ptr<C_ProjectManager> manager;
+    if (int status = OpenStaged(manager); status != kDone)
+        return status;
+    int id = 0;
+    if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
+        return status;
+    manager->ShowPeripheralPage(id);
+    manager->Profile()->GetPeripheralSettings(id)->SetPageType(unit);
+    if (codeType)
+        manager->SelectCodeType(*codeType);
+    const wchar_t* code = manager->Generator()->GetActivePeripheralCode();
+    Print(CmToUtf8(app::ConvertForFile(code != nullptr ? code : L"")));
+    return kDone;
+}
+
+} // namespace tk8::cli
