@@ -11,7 +11,9 @@
 
 using namespace orlith::common;
 
-extern "C" __attribute__((visibility("default"))) KorvaneTestCounters korvane_test_counters = {0, 0};
+extern "C" {
+__attribute__((visibility("default"))) KorvaneTestCounters korvane_test_counters = {0, 0};
+}
 
 namespace {
 

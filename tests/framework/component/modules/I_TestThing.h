@@ -13,7 +13,7 @@ public:
 
 // Counters the test executable exports; the modules find them by name and
 // count their constructions and destructions there.
-extern "C" struct KorvaneTestCounters {
+struct KorvaneTestCounters {
     int constructed;
     int destroyed;
 };
