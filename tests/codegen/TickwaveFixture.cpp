@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "CmText.h"
-#include "Golden.h"
+#include "support/Golden.h"
 
 namespace tk8::emitra::test {
 namespace {
