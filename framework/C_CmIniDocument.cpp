@@ -492,6 +492,15 @@ bool C_CmIniDocument::Load(const std::wstring& path)
     return true;
 }
 
+bool C_CmIniDocument::LoadForUpdate(const std::wstring& path)
+{
+    if (Load(path))
+        return true;
+    struct stat st {};
+    const std::string bytes = CmToUtf8(path);
+    return !bytes.empty() && ::stat(bytes.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 void C_CmIniDocument::SetText(std::wstring_view text)
 {
     m_impl->AdoptLines(SplitText(text));

@@ -31,6 +31,10 @@ public:
     // BOM, invalid bytes as Latin-1). False when it cannot be read (missing,
     // unreadable, not a regular file); the document is then empty.
     bool Load(const std::wstring& path);
+    // Loads the file for an edit that will be saved over it: true when it was
+    // read, or when it does not exist (the document is then empty); false when
+    // it exists but cannot be read, so that a save would lose its content.
+    bool LoadForUpdate(const std::wstring& path);
     // Replaces the content by already-decoded text. The encoding stays the one
     // last loaded (UTF-8 without BOM for a document never loaded).
     void SetText(std::wstring_view text);

@@ -1,7 +1,6 @@
 #include "CmProfile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -27,13 +26,10 @@ enum class Source { Loaded, Missing, Unreadable };
 // content. Only a file that does not exist starts from an empty document.
 Source LoadForWrite(C_CmIniDocument& doc, const wchar_t* file)
 {
-    if (doc.Load(file))
-        return Source::Loaded;
+    if (!doc.LoadForUpdate(file))
+        return Source::Unreadable;
     struct stat st {};
-    const std::string path = CmToUtf8(file);
-    if (!path.empty() && ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
-        return Source::Missing;
-    return Source::Unreadable;
+    return ::stat(CmToUtf8(file).c_str(), &st) == 0 ? Source::Loaded : Source::Missing;
 }
 
 std::uint32_t CopyString(std::wstring_view text, wchar_t* buffer, std::uint32_t size)

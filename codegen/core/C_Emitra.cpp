@@ -3,18 +3,14 @@
 #include <vector>
 
 #include "C_Notation.h"
-#include "CmProfile.h"
 
 namespace tk8::emitra {
 
 namespace {
 
-using orlith::common::CmGetProfileString;
-using orlith::common::CmReadProfileString;
-using orlith::common::CmWriteProfileString;
 
-// Templates are read through a fixed buffer, so a value longer than 4095
-// characters is cut; a missing key answers with this default.
+// Templates are read as through a fixed buffer of 4096 characters, so a value
+// longer than 4095 characters is cut; a missing key answers with this default.
 constexpr std::uint32_t kTemplateBufferSize = 4096;
 constexpr const wchar_t* kNotExist = L"NotExist";
 
@@ -132,20 +128,14 @@ int C_Emitra::Validate()
 
 // ---- Files ----
 
-void C_Emitra::LoadTemplateFile(const wchar_t* path, bool overrideOnly)
+void C_Emitra::LoadTemplates(const C_CmIniDocument& file, bool overrideOnly)
 {
-    if (path == nullptr) {
-        if (!overrideOnly)
-            m_templates.clear();
-        return;
-    }
-    std::vector<wchar_t> buffer(kTemplateBufferSize);
     for (const S_CodeRow& row : m_templateRows) {
-        buffer[0] = L'\0';
-        CmGetProfileString(row.section, row.key, kNotExist, buffer.data(), kTemplateBufferSize, path);
-        const std::wstring_view value(buffer.data());
+        std::wstring value = file.Value(row.section, row.key).value_or(kNotExist);
+        if (value.size() >= kTemplateBufferSize)
+            value.resize(kTemplateBufferSize - 1);
         if (!C_Notation::EqualsNoCase(value, kNotExist))
-            m_templates[row.id] = value;
+            m_templates[row.id] = std::move(value);
         else if (!overrideOnly)
             m_templates[row.id].clear();
     }
@@ -153,35 +143,61 @@ void C_Emitra::LoadTemplateFile(const wchar_t* path, bool overrideOnly)
 
 // Stored code is read whole: it is generated text, and a function of a
 // few ports easily passes 4095 characters; a cut copy would show broken code.
-void C_Emitra::LoadStoredCode(const wchar_t* path)
+void C_Emitra::LoadStoredCode(const C_CmIniDocument& file)
 {
-    if (path == nullptr)
-        return;
     for (const S_CodeRow& row : m_storedRows) {
-        std::wstring value = CmReadProfileString(path, row.section, row.key);
+        std::wstring value = file.Value(row.section, row.key).value_or(std::wstring());
         if (!value.empty())
             m_stored[row.id] = std::move(value);
     }
 }
 
-bool C_Emitra::HasStoredCode(const wchar_t* path) const
+bool C_Emitra::HasStoredCode(const C_CmIniDocument& file) const
 {
-    if (path == nullptr || m_storedRows.empty())
+    if (m_storedRows.empty())
         return false;
     const S_CodeRow& first = m_storedRows.front();
-    return !CmReadProfileString(path, first.section, first.key).empty();
+    return !file.Value(first.section, first.key).value_or(std::wstring()).empty();
+}
+
+void C_Emitra::WriteStoredCode(C_CmIniDocument& file) const
+{
+    for (const S_CodeRow& row : m_storedRows)
+        file.SetValue(row.section, row.key, StoredText(row.id).c_str());
+}
+
+void C_Emitra::LoadTemplateFile(const wchar_t* path, bool overrideOnly)
+{
+    C_CmIniDocument file;
+    if (path != nullptr)
+        file.Load(path);
+    if (path != nullptr || !overrideOnly)
+        LoadTemplates(file, overrideOnly);
+}
+
+void C_Emitra::LoadStoredCode(const wchar_t* path)
+{
+    C_CmIniDocument file;
+    if (path != nullptr && file.Load(path))
+        LoadStoredCode(file);
+}
+
+bool C_Emitra::HasStoredCode(const wchar_t* path) const
+{
+    C_CmIniDocument file;
+    return path != nullptr && file.Load(path) && HasStoredCode(file);
 }
 
 bool C_Emitra::SaveStoredCode(const wchar_t* path)
 {
-    if (path == nullptr)
+    C_CmIniDocument file;
+    if (path == nullptr || !file.LoadForUpdate(path))
         return false;
-    bool written = true;
-    for (const S_CodeRow& row : m_storedRows)
-        written = CmWriteProfileString(row.section, row.key, StoredText(row.id).c_str(), path) && written;
-    if (written)
-        m_modified = 0;
-    return written;
+    WriteStoredCode(file);
+    if (!file.Save(path))
+        return false;
+    StoredCodeSaved();
+    return true;
 }
 
 // ---- Maps ----

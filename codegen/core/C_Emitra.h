@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "C_CmIniDocument.h"
 #include "CodeGenTypes.h"
 #include "I_EmitraCodeGen.h"
 #include "I_PeripheralSettings.h"
@@ -23,6 +24,7 @@ class C_Emitra : public orlith::common::I_EmitraCodeGen {
 public:
     using I_PeripheralSettings = orlith::common::I_PeripheralSettings;
     using I_SorvelFacade = orlith::common::I_SorvelFacade;
+    using C_CmIniDocument = orlith::common::C_CmIniDocument;
 
     C_Emitra(const C_Emitra&) = delete;
     C_Emitra& operator=(const C_Emitra&) = delete;
@@ -57,16 +59,25 @@ public:
     void SetSettingsProvider(I_SorvelFacade* provider) { m_provider = provider; }
     I_SorvelFacade* SettingsProvider() const { return m_provider; }
 
-    // Reads every template row from an INI file (default "NotExist", values
-    // cut at 4095 characters). A base file sets every row (empty when the key
-    // is missing); an override file replaces only the rows it holds.
-    void LoadTemplateFile(const wchar_t* path, bool overrideOnly);
+    // Reads every template row from a template file read once by the caller
+    // (a missing key reads as "NotExist"; values cut at 4095 characters). A
+    // base file sets every row (empty when the key is missing); an override
+    // file replaces only the rows it holds.
+    void LoadTemplates(const C_CmIniDocument& file, bool overrideOnly);
     // Reads every stored-code row; only non-empty values replace what is held.
-    void LoadStoredCode(const wchar_t* path);
+    void LoadStoredCode(const C_CmIniDocument& file);
     // Whether the file holds a non-empty C function code row for this generator.
+    bool HasStoredCode(const C_CmIniDocument& file) const;
+    // Puts every stored-code row (empty text for a missing entry) into the
+    // document; the caller saves it once and then calls StoredCodeSaved.
+    void WriteStoredCode(C_CmIniDocument& file) const;
+    void StoredCodeSaved() { m_modified = 0; }
+
+    // The same, each on a file read (and written) just for this generator.
+    void LoadTemplateFile(const wchar_t* path, bool overrideOnly);
+    void LoadStoredCode(const wchar_t* path);
     bool HasStoredCode(const wchar_t* path) const;
-    // Writes every stored-code row (empty text for a missing entry). Clears
-    // the modified flag and returns true when every write succeeded; a
+    // Clears the modified flag and returns true when the file was written; a
     // failed write keeps the flag, so the project still shows unsaved work.
     bool SaveStoredCode(const wchar_t* path);
 

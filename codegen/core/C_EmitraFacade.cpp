@@ -3,6 +3,7 @@
 namespace tk8::emitra {
 
 using orlith::common::I_EmitraCodeGen;
+using orlith::common::C_CmIniDocument;
 using orlith::common::I_PeripheralSettings;
 
 namespace {
@@ -47,44 +48,62 @@ int C_EmitraFacade::ValidateAll()
 }
 
 // The base file sets every template; each override file the provider names
-// replaces the rows it holds, the second winning over the first.
+// replaces the rows it holds, the second winning over the first. Each file is
+// read once for all fourteen generators.
 int C_EmitraFacade::LoadTemplates(const wchar_t* path)
 {
     const wchar_t* first = m_provider != nullptr ? m_provider->GetTemplateFile1() : nullptr;
     const wchar_t* second = m_provider != nullptr ? m_provider->GetTemplateFile2() : nullptr;
-    const std::wstring file1 = NamesFile(first) ? first : L"";
-    const std::wstring file2 = NamesFile(second) ? second : L"";
-    for (C_Emitra* generator : m_generators) {
-        generator->LoadTemplateFile(path, false);
-        if (!file1.empty())
-            generator->LoadTemplateFile(file1.c_str(), true);
-        if (!file2.empty())
-            generator->LoadTemplateFile(file2.c_str(), true);
+    C_CmIniDocument base;
+    if (path != nullptr)
+        base.Load(path);
+    for (C_Emitra* generator : m_generators)
+        generator->LoadTemplates(base, false);
+    for (const wchar_t* overrideFile : {first, second}) {
+        C_CmIniDocument file;
+        if (!NamesFile(overrideFile) || !file.Load(overrideFile))
+            continue;
+        for (C_Emitra* generator : m_generators)
+            generator->LoadTemplates(file, true);
     }
     return 1;
 }
 
 int C_EmitraFacade::LoadStoredCode(const wchar_t* path)
 {
-    for (C_Emitra* generator : m_generators)
-        generator->LoadStoredCode(path);
+    C_CmIniDocument file;
+    if (path != nullptr && file.Load(path)) {
+        for (C_Emitra* generator : m_generators)
+            generator->LoadStoredCode(file);
+    }
     return 1;
 }
 
 void C_EmitraFacade::RegenerateStored(const wchar_t* path)
 {
+    C_CmIniDocument file;
+    if (path == nullptr || !file.Load(path))
+        return;
     for (C_Emitra* generator : m_generators) {
-        if (generator->HasStoredCode(path))
+        if (generator->HasStoredCode(file))
             generator->GenerateCode(1);
     }
 }
 
+// All generators' rows go into one document that is saved once; a failed
+// save keeps every modified flag, so the project still shows unsaved work.
 int C_EmitraFacade::SaveStoredCode(const wchar_t* path)
 {
-    bool written = true;
+    C_CmIniDocument file;
+    if (path == nullptr || !file.LoadForUpdate(path))
+        return 0;
     for (C_Emitra* generator : m_generators)
-        written = generator->SaveStoredCode(path) && written;
-    return written ? 1 : 0;
+        generator->WriteStoredCode(file);
+    if (!file.Save(path))
+        return 0;
+    for (C_Emitra* generator : m_generators)
+        generator->StoredCodeSaved();
+    return 1;
 }
 
 I_EmitraCodeGen* C_EmitraFacade::GetGenerator(int id)
