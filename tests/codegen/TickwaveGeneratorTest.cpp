@@ -64,7 +64,7 @@ protected:
         s.Set(20, L"1");
     }
 
-    // T1 from Fhosc/1 = 16 MHz... or as the test sets; lists for both sources.
+    // T1's rate lists for both sources; the test picks the source and the rate.
     void SetT1Lists()
     {
         s.Set(26, L"Fcpu/1|Fcpu/2|Fcpu/4|Fcpu/8");
