@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kCodeTypeC = 100;
 constexpr int kCodeTypeAsm = 500;
-constexpr int kModuleListItem = 14;
 
 const char kGeneralHelp[] =
     "usage: korvane COMMAND [ARGUMENTS] [--configs DIR]\n"
@@ -282,16 +281,10 @@ int C_Korvane::ResolvePeripheral(C_ProjectManager& manager, const std::wstring& 
             return Usage(L"peripheral id out of range (0 to 13) - " + text);
         id = *number;
     } else {
-        bool listed = false;
-        if (orlith::common::I_PeripheralSettings* chipWide = manager.Profile()->GetPeripheralSettings(0)) {
-            const int count = chipWide->GetListCount(kModuleListItem);
-            for (int i = 0; i < count && !listed; ++i) {
-                const wchar_t* entry = chipWide->GetListItem(kModuleListItem, i);
-                listed = entry != nullptr && text == entry;
-            }
-        }
+        // A module name stands for the peripheral id its plug-in serves; whether
+        // the chip has that peripheral is checked below, whatever its page list says.
         const std::optional<int> known = PeripheralIdOfModule(text);
-        if (!listed || !known)
+        if (!known)
             return Usage(L"unknown peripheral - " + text);
         id = *known;
     }
