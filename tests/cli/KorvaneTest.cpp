@@ -153,6 +153,37 @@ TEST_F(KorvaneTest, SetCommitsTheItemsAndAddMarksTheUnit)
     EXPECT_EQ(Run("add Sample/Sample.kvp all").status, 0);
 }
 
+// The sample that scripts/run-sample shows: T0 and TC0 with their intervals
+// and interrupts set, added to the main file, then generated from the saved
+// project. T0: 4 MHz / 8, 0.5 ms = 250 counts -> T0C 0x06; TC0: 4 MHz / 16,
+// 0.5 ms = 125 counts -> TC0C = TC0R = 0x83, mode byte rate 0x40 + reload 0x04.
+TEST_F(KorvaneTest, ATimerProjectGeneratesTheTimerCode)
+{
+    const Result created = Run("new Timer --chip TK8P2711 --location '" + dir.string() + "'");
+    ASSERT_EQ(created.status, 0) << created.err;
+    for (const char* arguments : {
+             "set Timer/Timer.kvp Tickwave 19=0.5 13=1",
+             "set Timer/Timer.kvp Tickwave --unit 4 120=0.5 109=1",
+             "add Timer/Timer.kvp Tickwave",
+             "add Timer/Timer.kvp Tickwave --unit 4",
+             "generate Timer/Timer.kvp",
+         }) {
+        const Result r = Run(arguments);
+        ASSERT_EQ(r.status, 0) << arguments << ": " << r.err;
+        EXPECT_EQ(r.err, "") << arguments;
+    }
+    const fs::path folder = dir / "Timer";
+    EXPECT_EQ(Read(folder / "Timer.kvp"), Read(kData / "golden" / "timer.kvp"));
+    EXPECT_EQ(Read(folder / "Timer.c"), Read(kData / "golden" / "timer.c"));
+    EXPECT_EQ(Read(folder / "Timer.asm"), Read(kData / "golden" / "timer.asm"));
+    const std::string stored = Read(folder / "Timer.cg");
+    for (const char* unit : {"[Tickwave_T0]", "[Tickwave_TC0]"}) {
+        const auto section = stored.find(unit);
+        ASSERT_NE(section, std::string::npos) << unit;
+        EXPECT_EQ(stored.compare(stored.find('\n', section) + 1, 10, "CodeGen=1\n"), 0) << unit;
+    }
+}
+
 TEST_F(KorvaneTest, AProjectWithoutAChipIsRefusedAndNothingIsWritten)
 {
     std::ofstream(dir / "Bad.kvp") << "[COMMON]\nCodeType=100\n";
