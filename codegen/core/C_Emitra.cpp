@@ -160,10 +160,18 @@ bool C_Emitra::HasStoredCode(const C_CmIniDocument& file) const
     return !file.Value(first.section, first.key).value_or(std::wstring()).empty();
 }
 
-void C_Emitra::WriteStoredCode(C_CmIniDocument& file) const
+bool C_Emitra::WriteStoredCode(C_CmIniDocument& file) const
 {
-    for (const S_CodeRow& row : m_storedRows)
-        file.SetValue(row.section, row.key, StoredText(row.id).c_str());
+    bool written = true;
+    for (const S_CodeRow& row : m_storedRows) {
+        const std::wstring& value = StoredText(row.id);
+        if (!C_CmIniDocument::CanWriteKey(row.section, row.key, value)) {
+            written = false;
+            continue;
+        }
+        file.SetValue(row.section, row.key, value.c_str());
+    }
+    return written;
 }
 
 void C_Emitra::LoadTemplateFile(const wchar_t* path, bool overrideOnly)
@@ -193,11 +201,12 @@ bool C_Emitra::SaveStoredCode(const wchar_t* path)
     C_CmIniDocument file;
     if (path == nullptr || !file.LoadForUpdate(path))
         return false;
-    WriteStoredCode(file);
+    const bool written = WriteStoredCode(file);
     if (!file.Save(path))
         return false;
-    StoredCodeSaved();
-    return true;
+    if (written)
+        StoredCodeSaved();
+    return written;
 }
 
 // ---- Maps ----

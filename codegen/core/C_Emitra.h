@@ -70,14 +70,16 @@ public:
     bool HasStoredCode(const C_CmIniDocument& file) const;
     // Puts every stored-code row (empty text for a missing entry) into the
     // document; the caller saves it once and then calls StoredCodeSaved.
-    void WriteStoredCode(C_CmIniDocument& file) const;
+    // False when a value cannot be written as one INI line (it holds a line
+    // break): that row keeps what the document held.
+    bool WriteStoredCode(C_CmIniDocument& file) const;
     void StoredCodeSaved() { m_modified = 0; }
 
     // The same, each on a file read (and written) just for this generator.
     void LoadTemplateFile(const wchar_t* path, bool overrideOnly);
     void LoadStoredCode(const wchar_t* path);
     bool HasStoredCode(const wchar_t* path) const;
-    // Clears the modified flag and returns true when the file was written; a
+    // Clears the modified flag and returns true when every row was written; a
     // failed write keeps the flag, so the project still shows unsaved work.
     bool SaveStoredCode(const wchar_t* path);
 

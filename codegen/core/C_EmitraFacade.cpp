@@ -91,19 +91,27 @@ void C_EmitraFacade::RegenerateStored(const wchar_t* path)
 }
 
 // All generators' rows go into one document that is saved once; a failed
-// save keeps every modified flag, so the project still shows unsaved work.
+// save keeps every modified flag, so the project still shows unsaved work. A
+// generator with a value that cannot be written as one line (a line break in
+// generated text) keeps its flag too, and the save reports the failure.
 int C_EmitraFacade::SaveStoredCode(const wchar_t* path)
 {
     C_CmIniDocument file;
     if (path == nullptr || !file.LoadForUpdate(path))
         return 0;
-    for (C_Emitra* generator : m_generators)
-        generator->WriteStoredCode(file);
+    std::array<bool, kGeneratorCount> written{};
+    for (std::size_t id = 0; id < m_generators.size(); ++id)
+        written[id] = m_generators[id]->WriteStoredCode(file);
     if (!file.Save(path))
         return 0;
-    for (C_Emitra* generator : m_generators)
-        generator->StoredCodeSaved();
-    return 1;
+    int result = 1;
+    for (std::size_t id = 0; id < m_generators.size(); ++id) {
+        if (written[id])
+            m_generators[id]->StoredCodeSaved();
+        else
+            result = 0;
+    }
+    return result;
 }
 
 I_EmitraCodeGen* C_EmitraFacade::GetGenerator(int id)

@@ -75,6 +75,27 @@ TEST_F(StoredCodeTest, AFailedSaveIsReportedAndKeepsTheModifiedFlags)
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file)));
 }
 
+// A stored-code file holds one line per value: generated text that carries a
+// line break (here from a chip name) cannot be written, and the save must say
+// so instead of keeping the file's old value and calling the project saved.
+TEST_F(StoredCodeTest, AValueThatCannotBeWrittenFailsTheSaveAndKeepsItsGeneratorModified)
+{
+    LoadFixtureTemplates();
+    facade->LoadStoredCode(Data("stored/project.cg").c_str());
+    const std::wstring file = Scratch("saved.cg");
+    ASSERT_EQ(facade->SaveStoredCode(file.c_str()), 1);
+    chip.texts[17] = L"TK8P\n2711";
+    facade->Generator(kCommonId)->GenerateCode(0);
+    facade->Generator(kIRId)->SetUnitCodeGen(0, 0);
+
+    EXPECT_EQ(facade->SaveStoredCode(file.c_str()), 0);
+    EXPECT_EQ(facade->Generator(kCommonId)->IsModified(), 1);
+    // The other rows are saved as usual.
+    EXPECT_EQ(facade->Generator(kIRId)->IsModified(), 0);
+    EXPECT_EQ(CmReadProfileString(file, L"IR Code", L"CodeGen"), L"0");
+    EXPECT_EQ(CmReadProfileString(file, L"Common Code", L"Code_A").rfind(L"CHIP TK8P2711", 0), 0u);
+}
+
 // Stored code is generated text; a project whose function code is longer
 // than a template buffer must reopen with the whole of it.
 TEST_F(StoredCodeTest, LongStoredCodeSurvivesASaveAndLoad)
