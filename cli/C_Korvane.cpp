@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "C_ChipCatalogue.h"
+#include "C_CmMessageRecorder.h"
 #include "C_NewProjectSetup.h"
 #include "C_ProjectStage.h"
 #include "CmMessage.h"
@@ -368,8 +369,14 @@ int C_Korvane::Set()
     manager->ShowPeripheralPage(id);
     orlith::common::I_PeripheralSettings* settings = manager->Profile()->GetPeripheralSettings(id);
     settings->SetPageType(unit);
-    for (const auto& [item, value] : edits)
-        settings->SetText(item, value.c_str(), 1);
+    {
+        // Each edit rebuilds the preview; values that are only legal together
+        // would warn in between. Warn about the values as finally set.
+        orlith::common::C_CmMessageRecorder betweenEdits;
+        for (const auto& [item, value] : edits)
+            settings->SetText(item, value.c_str(), 1);
+    }
+    manager->RefreshActivePreview();
     settings->Commit();
     return SaveAndPublish(*manager);
 }

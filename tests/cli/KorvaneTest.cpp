@@ -184,6 +184,26 @@ TEST_F(KorvaneTest, ATimerProjectGeneratesTheTimerCode)
     }
 }
 
+TEST_F(KorvaneTest, TimerWarningsAreForTheFinalValuesAndPrintedOnce)
+{
+    ASSERT_EQ(Run("new W --chip TK8P2711 --location '" + dir.string() + "'").status, 0);
+    const std::string warning = "TK8Korvane: Illegal T0C initial time, please check parameters!\n";
+    // T0 counts at 16 MHz / 4 / 8 = 500 kHz (the chip's defaults): 0.2 s needs
+    // 100000 counts of an 8-bit timer, 0.0001 s needs 50. The first set passes through 0.2 s
+    // (unit first) but ends legal: no warning.
+    Result r = Run("set W/W.kvp Tickwave 18=s 19=0.0001");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    // 1 s is illegal: one warning, although the preview is rebuilt several times.
+    r = Run("set W/W.kvp Tickwave 19=1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, warning);
+    r = Run("preview W/W.kvp Tickwave");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, warning);
+    EXPECT_NE(r.out.find("T0C = 0x00;"), std::string::npos) << r.out;
+}
+
 TEST_F(KorvaneTest, AProjectWithoutAChipIsRefusedAndNothingIsWritten)
 {
     std::ofstream(dir / "Bad.kvp") << "[COMMON]\nCodeType=100\n";
