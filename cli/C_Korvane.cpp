@@ -120,7 +120,7 @@ app::S_ProjectManagerOptions C_Korvane::Options() const
     options.programDirectory = m_programDirectory;
     options.configsDirectory = m_configsDirectory;
     options.loadPlugins = false;
-    options.showPages = false;
+    options.showPageOnOpen = false;
     return options;
 }
 

@@ -33,7 +33,7 @@ void ReportWriteFailure(const std::wstring& path)
 } // namespace
 
 C_ProjectManager::C_ProjectManager(const S_ProjectManagerOptions& options, I_ProjectView* view)
-    : m_view(view), m_showPages(options.showPages)
+    : m_view(view), m_showPageOnOpen(options.showPageOnOpen)
 {
     static C_NullProjectView noView;
     if (m_view == nullptr)
@@ -120,8 +120,7 @@ int C_ProjectManager::NewProject(const S_NewProjectRequest& request)
     m_interruptFlag = 1;
     m_watchdogFlag = 1;
     m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
-    if (m_showPages)
-        ShowPeripheralPage(kFirstPeripheral);
+    ShowPeripheralPage(kFirstPeripheral);
     RefreshCode();
     if (!request.location.empty())
         m_view->RememberProjectLocation(request.location);
@@ -157,7 +156,7 @@ int C_ProjectManager::OpenProject(const std::wstring& projectPath)
         m_generator->RegenerateStored(m_storedCodePath.c_str());
     ShowPeripheralPages();
     m_profile->SetProjectManager(this);
-    if (m_showPages) {
+    if (m_showPageOnOpen) {
         I_PeripheralSettings* chipWide = m_profile->GetPeripheralSettings(0);
         ShowPeripheralPage(chipWide != nullptr ? chipWide->GetInt(kFirstPageItem) : kFirstPeripheral);
     }

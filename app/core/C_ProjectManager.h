@@ -22,10 +22,11 @@ struct S_ProjectManagerOptions {
     // Load the page plug-ins of <programDirectory>/Plugins (the desktop
     // program does; korvane does not).
     bool loadPlugins = false;
-    // Show a peripheral's page when a project is created or opened, which
-    // makes that peripheral the active one. Without pages no peripheral is
-    // active until ShowPeripheralPage is called.
-    bool showPages = true;
+    // Show the first page (item 22 of the chip) when a project is opened,
+    // which makes that peripheral the active one. korvane's generate does not:
+    // no peripheral is active until ShowPeripheralPage is called. A new
+    // project always shows the page of peripheral 1, as the New flow does.
+    bool showPageOnOpen = true;
 };
 
 // The headless heart of the program: owns the chip-profile component, the
@@ -117,7 +118,7 @@ private:
     static int OtherCodeType(int codeType);
 
     I_ProjectView* m_view;
-    bool m_showPages;
+    bool m_showPageOnOpen;
     C_PluginHost m_plugins;
     orlith::common::C_CmComponent<orlith::common::I_EmitraFacade> m_generator;
     std::wstring m_storedCodePath;

@@ -69,11 +69,11 @@ public:
 
 class ProjectManagerTest : public ::testing::Test {
 protected:
-    S_ProjectManagerOptions Options(bool showPages = true) const
+    S_ProjectManagerOptions Options(bool showPageOnOpen = true) const
     {
         S_ProjectManagerOptions options;
         options.programDirectory = kBinDir;
-        options.showPages = showPages;
+        options.showPageOnOpen = showPageOnOpen;
         return options;
     }
 
