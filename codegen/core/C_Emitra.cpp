@@ -311,10 +311,19 @@ std::wstring C_Emitra::Fragment(int codeType, std::wstring_view section, std::ws
 
 int C_Emitra::StandardGenerateCode(int flag, bool withInterrupt)
 {
-    const wchar_t* c = BuildFunctionCode(kCodeTypeC, flag);
-    SetStored(kStoredCodeC, c != nullptr ? c : L"");
+    // Both texts may live in one buffer of the generator: copy the first
+    // before building the second.
+    const wchar_t* built = BuildFunctionCode(kCodeTypeC, flag);
+    const bool builtC = built != nullptr;
+    const std::wstring c = builtC ? built : L"";
     const wchar_t* asmCode = BuildFunctionCode(kCodeTypeAsm, flag);
-    SetStored(kStoredCodeAsm, asmCode != nullptr ? asmCode : L"");
+    // A generator that builds no function text at all (null, the base
+    // behaviour) keeps the code it stored: regenerating an opened project must
+    // not wipe code it cannot build again.
+    if (builtC || asmCode != nullptr) {
+        SetStored(kStoredCodeC, c);
+        SetStored(kStoredCodeAsm, asmCode != nullptr ? asmCode : L"");
+    }
     if (withInterrupt) {
         const wchar_t* ic = BuildInterruptCode(kCodeTypeC);
         SetInterrupt(kInterruptC, ic != nullptr ? ic : L"");

@@ -122,6 +122,18 @@ TEST_F(StoredCodeTest, RegenerateStoredRebuildsOnlyGeneratorsWithCCode)
     EXPECT_EQ(facade->Generator(kLCDId)->StoredText(kStoredCodeAsm), L"LCD_Init:\\B0BSET FLCDEN\\ret//");
 }
 
+TEST_F(StoredCodeTest, RegeneratingAGeneratorThatBuildsNoTextKeepsItsStoredCode)
+{
+    // SIO builds no function text of its own yet: reopening a project with SIO
+    // code must not wipe that code from the main file.
+    LoadFixtureTemplates();
+    const std::wstring file = Data("stored/project.cg");
+    facade->LoadStoredCode(file.c_str());
+    facade->RegenerateStored(file.c_str());
+    EXPECT_EQ(facade->Generator(kSIOId)->StoredText(kStoredCodeC), L"void SIO_Init(void)/{$\\SIOM = 0x80;$/}//");
+    EXPECT_EQ(facade->Generator(kSIOId)->StoredText(kStoredCodeAsm), L"SIO_Init:$\\MOV A, #0x80\\B0MOV SIOM, A$\\ret//");
+}
+
 TEST_F(StoredCodeTest, SwitchingTheCodeTypeShowsTheOtherStoredCode)
 {
     LoadFixtureTemplates();
