@@ -35,11 +35,11 @@ std::wstring Name(int id)
     return L"Per" + std::to_wstring(id);
 }
 
-std::wstring FunctionCode(int id, bool assembly)
+std::wstring FunctionCode(int id, bool assembly, int lines = kLinesPerFunction)
 {
     const std::wstring name = Name(id);
     std::wstring code = assembly ? name + L"_Init:$" : L"void " + name + L"_Init(void)/{$";
-    for (int line = 0; line < kLinesPerFunction; ++line) {
+    for (int line = 0; line < lines; ++line) {
         const std::wstring reg = name + L"R" + std::to_wstring(line);
         code += assembly ? L"\\MOV A, #0x5A\\B0MOV " + reg + L", A" : L"\\" + reg + L" = 0x5A;   ``clock 4.000000 MHz";
     }
@@ -61,7 +61,7 @@ std::wstring InterruptCode(int id, bool assembly)
 
 class FakeProject {
 public:
-    explicit FakeProject(bool assembly)
+    explicit FakeProject(bool assembly, int linesPerFunction = kLinesPerFunction)
     {
         fakes[0].function = assembly ? L"CHIP TK8P2711//.CODE/ORG 0\\jmp reset/ORG 8\\jmp isr//reset:__MainBody/loop:"
                                        L"\\jmp loop//isr:__InterruptISR\\reti//__PeripheralFunctionListENDP"
@@ -73,7 +73,7 @@ public:
         fakes[0].interrupt = assembly ? L"\\PUSH" : L"``interrupt routines/";
         for (int id = 1; id < 14; ++id) {
             C_FakeCodeGen& g = fakes[static_cast<std::size_t>(id)];
-            g.function = FunctionCode(id, assembly);
+            g.function = FunctionCode(id, assembly, linesPerFunction);
             g.mainCall = assembly ? L"\\CALL " + Name(id) + L"_Init" : L"\\" + Name(id) + L"_Init();";
             g.declaration = assembly ? L"" : L"void " + Name(id) + L"_Init(void);/";
             g.interrupt = InterruptCode(id, assembly);
@@ -103,6 +103,27 @@ void BM_BuildMainFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size * sizeof(wchar_t)));
 }
 BENCHMARK(BM_BuildMainFile)->ArgNames({"type", "shared"})->Args({100, 0})->Args({100, 1})->Args({500, 0})->Args({500, 1});
+
+// The same in assembly (the language with the most replacements: "reset:",
+// labels, the vector table) with functions from 60 to 7680 lines each: the
+// time per character must stay flat, that is linear in the size of the text.
+// Past a few hundred thousand characters the strings leave the caches and the
+// rate drops; a profile there shows only copying and allocation, no rescans.
+void BM_BuildMainFileScaling(benchmark::State& state)
+{
+    FakeProject project(true, static_cast<int>(state.range(0)));
+    C_MainFileBuilder builder;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::wstring& main = builder.Build(project.generators, {500, 5, false});
+        size = main.size();
+        benchmark::DoNotOptimize(main.data());
+    }
+    state.counters["chars"] = static_cast<double>(size);
+    state.SetComplexityN(static_cast<int64_t>(size));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size * sizeof(wchar_t)));
+}
+BENCHMARK(BM_BuildMainFileScaling)->ArgName("lines")->RangeMultiplier(4)->Range(60, 60 * 128)->Complexity(benchmark::oN);
 
 std::filesystem::path Scratch(const char* name)
 {
