@@ -128,6 +128,18 @@ TEST(NewProjectSetup, RefusalsShowTheirMessageAndLeaveNothing)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Native()), {}), 1);
 }
 
+TEST(NewProjectSetup, ALocationThatIsAFileIsRefused)
+{
+    // No folder can be made inside a regular file, whoever runs the test.
+    TempFolder temp;
+    const std::wstring file = temp.Path() + L"/not-a-folder";
+    std::ofstream(orlith::common::CmToUtf8(file)) << "x";
+    C_CmMessageRecorder messages;
+    EXPECT_FALSE(C_NewProjectSetup::CreateProjectFolder({L"TK8P2711", L"P", file, true}));
+    ASSERT_EQ(messages.Entries().size(), 1u);
+    EXPECT_EQ(messages.Entries()[0].text, L"Failed to create project path!");
+}
+
 TEST(NewProjectSetup, UnwritableLocationIsRefused)
 {
     if (::geteuid() == 0)
