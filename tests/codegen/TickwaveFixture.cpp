@@ -159,24 +159,7 @@ std::wstring FoldNotation(const std::wstring& text)
 
 std::string CompareTickwaveGolden(const std::wstring& actual, const std::string& name)
 {
-    const std::string path = DataPath(name);
-    if (std::getenv("KORVANE_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream out(path, std::ios::binary);
-        out << orlith::common::CmToUtf8(actual);
-        return out ? std::string() : "cannot write " + path;
-    }
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe)
-        return "missing golden file " + path;
-    const std::wstring expected = ReadDataFile("tickwave/" + name);
-    if (expected == actual)
-        return std::string();
-    std::size_t at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
-        ++at;
-    return "differs from " + path + " at character " + std::to_string(at) + ":\n  expected: " +
-           orlith::common::CmToUtf8(expected.substr(at, 80)) + "\n  actual:   " +
-           orlith::common::CmToUtf8(actual.substr(at, 80));
+    return CompareWithPlainGolden(actual, "tickwave/" + name);
 }
 
 } // namespace tk8::emitra::test

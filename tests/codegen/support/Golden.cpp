@@ -48,18 +48,24 @@ std::wstring ReadDataFile(const std::string& name)
     return orlith::common::CmFromUtf8(bytes.str());
 }
 
-std::string CompareWithGolden(const std::wstring& text, const std::string& goldenName)
+namespace {
+
+// The one comparison of every golden test: the file (with `unfold` applied)
+// against the text, or, with KORVANE_UPDATE_GOLDEN set, the text (with `fold`
+// applied) written to the file.
+template <class FoldFn, class UnfoldFn>
+std::string CompareWithFile(const std::wstring& text, const std::string& name, FoldFn fold, UnfoldFn unfold)
 {
-    const std::string path = DataPath("golden/" + goldenName);
+    const std::string path = DataPath(name);
     if (std::getenv("KORVANE_UPDATE_GOLDEN") != nullptr) {
         std::ofstream out(path, std::ios::binary);
-        out << orlith::common::CmToUtf8(Fold(text));
+        out << orlith::common::CmToUtf8(fold(text));
         return out ? std::string() : "cannot write " + path;
     }
     std::ifstream probe(path, std::ios::binary);
     if (!probe)
         return "missing golden file " + path;
-    const std::wstring expected = Unfold(ReadDataFile("golden/" + goldenName));
+    const std::wstring expected = unfold(ReadDataFile(name));
     if (expected == text)
         return std::string();
     std::size_t at = 0;
@@ -68,6 +74,23 @@ std::string CompareWithGolden(const std::wstring& text, const std::string& golde
     return "differs from " + path + " at character " + std::to_string(at) + ":\n  expected: " +
            orlith::common::CmToUtf8(expected.substr(at, 80)) + "\n  actual:   " +
            orlith::common::CmToUtf8(text.substr(at, 80));
+}
+
+std::wstring AsIs(const std::wstring& text)
+{
+    return text;
+}
+
+} // namespace
+
+std::string CompareWithGolden(const std::wstring& text, const std::string& goldenName)
+{
+    return CompareWithFile(text, "golden/" + goldenName, Fold, Unfold);
+}
+
+std::string CompareWithPlainGolden(const std::wstring& text, const std::string& name)
+{
+    return CompareWithFile(text, name, AsIs, AsIs);
 }
 
 } // namespace tk8::emitra::test

@@ -10,6 +10,10 @@ namespace tk8::emitra::test {
 // Returns an empty string when the text matches, else a description.
 std::string CompareWithGolden(const std::wstring& text, const std::string& goldenName);
 
+// The same for a golden file that holds the text exactly as it is (name
+// relative to the test data folder).
+std::string CompareWithPlainGolden(const std::wstring& text, const std::string& name);
+
 // Reads a whole data file of the test folder as UTF-8.
 std::wstring ReadDataFile(const std::string& name);
 
