@@ -141,7 +141,9 @@ int C_ProjectManager::OpenProject(const std::wstring& projectPath)
     std::wstring chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipName");
     if (chip.empty())
         chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipBody");
-    if (chip.empty()) {
+    // The chip is a file of the Configs folder; a name that leads out of it
+    // names no chip of ours.
+    if (!IsPlainFileName(chip)) {
         CloseProject();
         m_view->CloseProjectWindow();
         CmMessageBox(L"Invalied TK8Korvane Project", L"error", orlith::common::kCmIconNone);

@@ -59,7 +59,8 @@ public:
     // created and saved, 0 when the components are missing or saving failed.
     int NewProject(const S_NewProjectRequest& request);
     // Open flow. 0 (after "Invalied TK8Korvane Project", caption "error")
-    // when [COMMON] names no chip; 0 when saving failed; else 1.
+    // when [COMMON] names no chip or a name that is not a plain file name
+    // ("../x", "a/b"); 0 when saving failed; else 1.
     int OpenProject(const std::wstring& projectPath);
     // Copies the working copy over the project file, writes the stored code
     // and both sources. 1 when the sources were written, else 0 (the project

@@ -131,6 +131,13 @@ bool IsDirectory(const std::wstring& path)
     return !path.empty() && std::filesystem::is_directory(ToPath(path), error);
 }
 
+bool IsPlainFileName(const std::wstring& name)
+{
+    if (name.empty() || name == L"." || name == L"..")
+        return false;
+    return name.find_first_of(std::wstring_view(L"/\\\0", 3)) == std::wstring::npos;
+}
+
 std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
 {
     if (folder.empty())

@@ -29,6 +29,11 @@ bool PathExists(const std::wstring& path);
 bool IsRegularFile(const std::wstring& path);
 bool IsDirectory(const std::wstring& path);
 
+// Whether name names a file inside whatever folder it is joined to: not empty,
+// not "." or "..", and without "/", "\\" or a zero character. Names read from
+// a user's file (a project's chip) must pass before they are joined to a folder.
+bool IsPlainFileName(const std::wstring& name);
+
 // Joins a folder and a name with one "/" between them.
 std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
 

@@ -222,6 +222,22 @@ TEST_F(ProjectManagerTest, AProjectWithoutAChipIsRefusedAndNothingIsWritten)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Native()), {}), 1);
 }
 
+// The chip is a file of the Configs folder: a project cannot point the chip
+// profile at another file, not even at a real chip file by a detour.
+TEST_F(ProjectManagerTest, AChipNameThatIsAPathIsRefused)
+{
+    for (const char* chip : {"../Configs/TK8P2711", "/etc/TK8P2711", "sub\\TK8P2711", ".."}) {
+        const std::wstring project = temp.File("Path.kvp");
+        std::ofstream(CmToUtf8(project)) << "[COMMON]\nChipName=" << chip << "\n";
+        C_CmMessageRecorder messages;
+        C_ProjectManager manager(Options(false), &view);
+        EXPECT_EQ(manager.OpenProject(project), 0) << chip;
+        ASSERT_EQ(messages.Entries().size(), 1u) << chip;
+        EXPECT_EQ(messages.Entries()[0].text, L"Invalied TK8Korvane Project") << chip;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Native()), {}), 1) << chip;
+    }
+}
+
 TEST_F(ProjectManagerTest, AProjectPathWithoutKvpNeverNamesItselfAsOutput)
 {
     const std::wstring project = temp.File("plain");
