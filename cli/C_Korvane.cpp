@@ -1,5 +1,6 @@
 #include "C_Korvane.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -254,11 +255,11 @@ int C_Korvane::OpenStaged(std::unique_ptr<C_ProjectManager>& manager)
         return status;
 
     // The chip must be there before anything is opened; a project that names
-    // none is refused by the Open flow itself.
+    // none, or names a path rather than a chip, is refused by the Open flow itself.
     std::wstring chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipName");
     if (chip.empty())
         chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipBody");
-    if (!chip.empty()) {
+    if (app::IsPlainFileName(chip)) {
         const std::wstring chipFile = app::JoinPath(m_configsDirectory, chip + L".ini");
         if (!app::IsRegularFile(chipFile))
             return Fail(L"Failed to read chip file - " + chipFile);
@@ -306,6 +307,24 @@ int C_Korvane::ReadUnit(int& unit) const
     return kDone;
 }
 
+int C_Korvane::CheckUnit(const C_ProjectManager& manager, int id, int unit) const
+{
+    const std::vector<int> units = UnitsOf(manager, id);
+    if (std::find(units.begin(), units.end(), unit) == units.end())
+        return Fail(L"The chip has no unit " + std::to_wstring(unit) + L" of peripheral " + std::to_wstring(id) +
+                    L" - " + manager.ChipFile());
+    return kDone;
+}
+
+void C_Korvane::ShowUnitPage(C_ProjectManager& manager, int id, int unit)
+{
+    // The unit first: the peripheral is not active yet, so this refreshes
+    // nothing, and showing the page then previews the unit asked for, not the
+    // one shown last (whose warnings would be about another unit).
+    manager.Profile()->GetPeripheralSettings(id)->SetPageType(unit);
+    manager.ShowPeripheralPage(id);
+}
+
 int C_Korvane::SaveAndPublish(C_ProjectManager& manager)
 {
     if (manager.SaveProject() != 1)
@@ -329,7 +348,10 @@ std::vector<int> C_Korvane::UnitsOf(const C_ProjectManager& manager, int id) con
     std::size_t start = 0;
     while (start <= list.size() && !list.empty()) {
         const std::size_t bar = list.find(L'|', start);
-        const std::wstring entry = list.substr(start, bar == std::wstring::npos ? std::wstring::npos : bar - start);
+        std::wstring entry = list.substr(start, bar == std::wstring::npos ? std::wstring::npos : bar - start);
+        // Chip authors may write "0 | 1"; blanks around an entry mean nothing.
+        entry.erase(0, entry.find_first_not_of(L" \t"));
+        entry.erase(entry.find_last_not_of(L" \t") + 1);
         if (const std::optional<int> unit = C_CommandLine::ToInt(entry); unit && *unit >= 0)
             units.push_back(*unit);
         if (bar == std::wstring::npos)
@@ -366,13 +388,15 @@ int C_Korvane::Set()
     int id = 0;
     if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
         return status;
-    manager->ShowPeripheralPage(id);
+    if (int status = CheckUnit(*manager, id, unit); status != kDone)
+        return status;
     orlith::common::I_PeripheralSettings* settings = manager->Profile()->GetPeripheralSettings(id);
-    settings->SetPageType(unit);
     {
-        // Each edit rebuilds the preview; values that are only legal together
-        // would warn in between. Warn about the values as finally set.
-        orlith::common::C_CmMessageRecorder betweenEdits;
+        // Showing the page and each edit rebuild the preview; the values before
+        // the edits, or values that are only legal together, would warn on the
+        // way. Warn about the values as finally set.
+        orlith::common::C_CmMessageRecorder beforeTheFinalValues;
+        ShowUnitPage(*manager, id, unit);
         for (const auto& [item, value] : edits)
             settings->SetText(item, value.c_str(), 1);
     }
@@ -408,11 +432,12 @@ int C_Korvane::AddOrRemove(bool add)
         int id = 0;
         if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
             return status;
+        if (int status = CheckUnit(*manager, id, unit); status != kDone)
+            return status;
         targets.emplace_back(id, unit);
     }
     for (const auto& [id, each] : targets) {
-        manager->ShowPeripheralPage(id);
-        manager->Profile()->GetPeripheralSettings(id)->SetPageType(each);
+        ShowUnitPage(*manager, id, each);
         if ((add ? manager->AddActiveCode() : manager->RemoveActiveCode()) != 1)
             return Fail(L"No code generator for peripheral " + std::to_wstring(id));
     }
@@ -455,8 +480,9 @@ int C_Korvane::Preview()
     int id = 0;
     if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
         return status;
-    manager->ShowPeripheralPage(id);
-    manager->Profile()->GetPeripheralSettings(id)->SetPageType(unit);
+    if (int status = CheckUnit(*manager, id, unit); status != kDone)
+        return status;
+    ShowUnitPage(*manager, id, unit);
     if (codeType)
         manager->SelectCodeType(*codeType);
     const wchar_t* code = manager->Generator()->GetActivePeripheralCode();

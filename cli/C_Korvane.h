@@ -43,6 +43,12 @@ private:
     int OpenStaged(std::unique_ptr<app::C_ProjectManager>& manager);
     int ResolvePeripheral(app::C_ProjectManager& manager, const std::wstring& text, int& id) const;
     int ReadUnit(int& unit) const;
+    // kDone when the chip lists the unit for the peripheral (its section's
+    // Units, or unit 0 alone without them); else reports it and fails.
+    int CheckUnit(const app::C_ProjectManager& manager, int id, int unit) const;
+    // Makes unit page `unit` of the peripheral the one on show, as a user
+    // picking the page and then the unit's tab would end up.
+    static void ShowUnitPage(app::C_ProjectManager& manager, int id, int unit);
     int SaveAndPublish(app::C_ProjectManager& manager);
     std::vector<int> UnitsOf(const app::C_ProjectManager& manager, int id) const;
 

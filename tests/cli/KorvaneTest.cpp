@@ -202,6 +202,17 @@ TEST_F(KorvaneTest, TimerWarningsAreForTheFinalValuesAndPrintedOnce)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, warning);
     EXPECT_NE(r.out.find("T0C = 0x00;"), std::string::npos) << r.out;
+    // Other units of the page are not about T0: no warning on their way to the page.
+    for (const char* arguments : {"preview W/W.kvp Tickwave --unit 4", "add W/W.kvp Tickwave --unit 4",
+                                  "set W/W.kvp Tickwave --unit 4 120=0.5"}) {
+        r = Run(arguments);
+        EXPECT_EQ(r.status, 0) << arguments;
+        EXPECT_EQ(r.err, "") << arguments;
+    }
+    // Nor is the illegal value that a set is about to replace.
+    r = Run("set W/W.kvp Tickwave 19=0.0001");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(KorvaneTest, AProjectWithoutAChipIsRefusedAndNothingIsWritten)
@@ -254,6 +265,8 @@ TEST_F(KorvaneTest, ProjectAndChipErrors)
 {
     CopySample();
     std::ofstream(dir / "Ghost.kvp") << "[COMMON]\nChipName=TK8Q9999\n";
+    // A chip name that leads out of the Configs folder, even to a real chip file.
+    std::ofstream(dir / "Escape.kvp") << "[COMMON]\nChipName=../Configs/TK8P2711\n";
     const auto before = Snapshot(dir);
     const struct {
         const char* arguments;
@@ -266,6 +279,14 @@ TEST_F(KorvaneTest, ProjectAndChipErrors)
         {"generate Sample/Sample.kvp --configs nowhere", 1, "error: Configs folder not found - nowhere\n"},
         {"add Sample/Sample.kvp 5", 1,
          "error: The chip has no peripheral 5 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
+        {"generate Escape.kvp", 1, "error: Invalied TK8Korvane Project\n"},
+        // TK8P2711 lists the timer units 0, 1, 4 and 5; the operation mode has unit 0 only.
+        {"add Sample/Sample.kvp Tickwave --unit 7", 1,
+         "error: The chip has no unit 7 of peripheral 3 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
+        {"preview Sample/Sample.kvp Tickwave --unit 2", 1,
+         "error: The chip has no unit 2 of peripheral 3 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
+        {"set Sample/Sample.kvp OperationMode --unit 1 1=Slow", 1,
+         "error: The chip has no unit 1 of peripheral 1 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
     };
     for (const auto& c : cases) {
         const Result r = Run(c.arguments);
