@@ -309,8 +309,13 @@ int C_Korvane::ReadUnit(int& unit) const
 
 int C_Korvane::CheckUnit(const C_ProjectManager& manager, int id, int unit) const
 {
-    const std::vector<int> units = UnitsOf(manager, id);
-    if (std::find(units.begin(), units.end(), unit) == units.end())
+    // A chip that lists its units says which exist; one that does not (the key
+    // is for tools, and older chip files lack it) is only held to the units
+    // the peripheral's generator has.
+    const std::optional<std::vector<int>> listed = ListedUnits(manager, id);
+    const bool known = listed ? std::find(listed->begin(), listed->end(), unit) != listed->end()
+                              : unit < UnitCountOfPeripheral(id);
+    if (!known)
         return Fail(L"The chip has no unit " + std::to_wstring(unit) + L" of peripheral " + std::to_wstring(id) +
                     L" - " + manager.ChipFile());
     return kDone;
@@ -340,7 +345,7 @@ int C_Korvane::SaveAndPublish(C_ProjectManager& manager)
     return m_stage->Publish(files) ? kDone : kFailed;
 }
 
-std::vector<int> C_Korvane::UnitsOf(const C_ProjectManager& manager, int id) const
+std::optional<std::vector<int>> C_Korvane::ListedUnits(const C_ProjectManager& manager, int id) const
 {
     const std::wstring section = L"Peripheral " + std::to_wstring(id);
     const std::wstring list = orlith::common::CmReadProfileString(manager.ChipFile(), section, L"Units");
@@ -359,8 +364,13 @@ std::vector<int> C_Korvane::UnitsOf(const C_ProjectManager& manager, int id) con
         start = bar + 1;
     }
     if (units.empty())
-        units.push_back(0);
+        return std::nullopt;
     return units;
+}
+
+std::vector<int> C_Korvane::UnitsOf(const C_ProjectManager& manager, int id) const
+{
+    return ListedUnits(manager, id).value_or(std::vector<int>{0});
 }
 
 int C_Korvane::Set()

@@ -50,6 +50,9 @@ private:
     // picking the page and then the unit's tab would end up.
     static void ShowUnitPage(app::C_ProjectManager& manager, int id, int unit);
     int SaveAndPublish(app::C_ProjectManager& manager);
+    // The units of the peripheral's Units key in the chip file, or nothing without one.
+    std::optional<std::vector<int>> ListedUnits(const app::C_ProjectManager& manager, int id) const;
+    // The listed units, or unit 0 alone.
     std::vector<int> UnitsOf(const app::C_ProjectManager& manager, int id) const;
 
     app::S_ProjectManagerOptions Options() const;

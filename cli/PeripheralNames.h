@@ -9,6 +9,8 @@ namespace tk8::cli {
 // so it knows the names from this table.
 std::optional<int> PeripheralIdOfModule(const std::wstring& moduleName);
 const wchar_t* ModuleNameOfPeripheral(int id);
+// How many units the peripheral's generator has (0 for an unknown id).
+int UnitCountOfPeripheral(int id);
 
 inline constexpr int kLastPeripheralId = 13;
 

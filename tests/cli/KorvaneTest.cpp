@@ -215,6 +215,31 @@ TEST_F(KorvaneTest, TimerWarningsAreForTheFinalValuesAndPrintedOnce)
     EXPECT_EQ(r.err, "");
 }
 
+TEST_F(KorvaneTest, WithoutAUnitsKeyEveryUnitOfTheGeneratorCanBeShown)
+{
+    // A chip file without Units (it is data for tools, and older files lack
+    // it) still offers the timer/counter units the generator has.
+    const fs::path configs = dir / "Configs";
+    fs::copy(fs::path(KORVANE_BIN_DIR) / "Configs", configs, fs::copy_options::recursive);
+    std::string chip = Read(configs / "TK8P2711.ini");
+    const auto units = chip.find("Units=");
+    ASSERT_NE(units, std::string::npos);
+    chip.erase(units, chip.find('\n', units) + 1 - units);
+    std::ofstream(configs / "TK8P2711.ini", std::ios::binary | std::ios::trunc) << chip;
+
+    ASSERT_EQ(Run("new U --chip TK8P2711 --location . --configs Configs").status, 0);
+    // TC1 was listed before; TC2 never was (the starter templates have none for it).
+    const Result tc1 = Run("preview U/U.kvp Tickwave --unit 5 --configs Configs");
+    EXPECT_EQ(tc1.status, 0) << tc1.err;
+    EXPECT_NE(tc1.out.find("TC1M"), std::string::npos) << tc1.out;
+    const Result tc2 = Run("preview U/U.kvp Tickwave --unit 6 --configs Configs");
+    EXPECT_EQ(tc2.status, 0) << tc2.err;
+    EXPECT_EQ(tc2.err, "");
+    const Result beyond = Run("preview U/U.kvp Tickwave --unit 8 --configs Configs");
+    EXPECT_EQ(beyond.status, 1);
+    EXPECT_EQ(beyond.err, "error: The chip has no unit 8 of peripheral 3 - Configs/TK8P2711.ini\n");
+}
+
 TEST_F(KorvaneTest, AProjectWithoutAChipIsRefusedAndNothingIsWritten)
 {
     std::ofstream(dir / "Bad.kvp") << "[COMMON]\nCodeType=100\n";
@@ -287,6 +312,9 @@ TEST_F(KorvaneTest, ProjectAndChipErrors)
          "error: The chip has no unit 2 of peripheral 3 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
         {"set Sample/Sample.kvp OperationMode --unit 1 1=Slow", 1,
          "error: The chip has no unit 1 of peripheral 1 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
+        // Without a Units key only the generator's own units exist: Common has one.
+        {"preview Sample/Sample.kvp 0 --unit 1", 1,
+         "error: The chip has no unit 1 of peripheral 0 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
     };
     for (const auto& c : cases) {
         const Result r = Run(c.arguments);
