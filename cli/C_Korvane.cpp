@@ -321,6 +321,13 @@ int C_Korvane::CheckUnit(const C_ProjectManager& manager, int id, int unit) cons
     return kDone;
 }
 
+int C_Korvane::ResolveTarget(C_ProjectManager& manager, const std::wstring& peripheral, int unit, int& id) const
+{
+    if (int status = ResolvePeripheral(manager, peripheral, id); status != kDone)
+        return status;
+    return CheckUnit(manager, id, unit);
+}
+
 void C_Korvane::ShowUnitPage(C_ProjectManager& manager, int id, int unit)
 {
     // The unit first: the peripheral is not active yet, so this refreshes
@@ -396,9 +403,7 @@ int C_Korvane::Set()
     if (int status = OpenStaged(manager); status != kDone)
         return status;
     int id = 0;
-    if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
-        return status;
-    if (int status = CheckUnit(*manager, id, unit); status != kDone)
+    if (int status = ResolveTarget(*manager, positionals[1], unit, id); status != kDone)
         return status;
     orlith::common::I_PeripheralSettings* settings = manager->Profile()->GetPeripheralSettings(id);
     {
@@ -440,9 +445,7 @@ int C_Korvane::AddOrRemove(bool add)
         }
     } else {
         int id = 0;
-        if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
-            return status;
-        if (int status = CheckUnit(*manager, id, unit); status != kDone)
+        if (int status = ResolveTarget(*manager, positionals[1], unit, id); status != kDone)
             return status;
         targets.emplace_back(id, unit);
     }
@@ -488,9 +491,7 @@ int C_Korvane::Preview()
     if (int status = OpenStaged(manager); status != kDone)
         return status;
     int id = 0;
-    if (int status = ResolvePeripheral(*manager, positionals[1], id); status != kDone)
-        return status;
-    if (int status = CheckUnit(*manager, id, unit); status != kDone)
+    if (int status = ResolveTarget(*manager, positionals[1], unit, id); status != kDone)
         return status;
     ShowUnitPage(*manager, id, unit);
     if (codeType)

@@ -26,11 +26,6 @@ public:
     int Run(int argc, char** argv);
 
 private:
-    struct S_Target {
-        int peripheral = 0;
-        int unit = 0;
-    };
-
     int Chips();
     int New();
     int Set();
@@ -46,6 +41,8 @@ private:
     // kDone when the chip lists the unit for the peripheral (its section's
     // Units, or unit 0 alone without them); else reports it and fails.
     int CheckUnit(const app::C_ProjectManager& manager, int id, int unit) const;
+    // The peripheral named on the command line (id out), and that the chip has the unit.
+    int ResolveTarget(app::C_ProjectManager& manager, const std::wstring& peripheral, int unit, int& id) const;
     // Makes unit page `unit` of the peripheral the one on show, as a user
     // picking the page and then the unit's tab would end up.
     static void ShowUnitPage(app::C_ProjectManager& manager, int id, int unit);

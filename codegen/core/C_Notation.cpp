@@ -16,6 +16,16 @@ std::wstring Format(const wchar_t* format, auto... values)
     return n > 0 ? std::wstring(buffer, static_cast<std::size_t>(n)) : std::wstring();
 }
 
+// Appends text, with mark before and after it when wrap is set.
+void AppendWrapped(std::wstring& out, std::wstring_view text, wchar_t mark, bool wrap)
+{
+    if (wrap)
+        out.push_back(mark);
+    out.append(text);
+    if (wrap)
+        out.push_back(mark);
+}
+
 } // namespace
 
 std::size_t C_Notation::ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to)
@@ -100,20 +110,12 @@ std::wstring C_Notation::BitInstruction(std::wstring_view bit, bool set)
 
 void C_Notation::AppendMarked(std::wstring& out, std::wstring_view fragment, bool marked)
 {
-    if (marked)
-        out.push_back(L'@');
-    out.append(fragment);
-    if (marked)
-        out.push_back(L'@');
+    AppendWrapped(out, fragment, L'@', marked);
 }
 
 void C_Notation::AppendActive(std::wstring& out, std::wstring_view body, bool active)
 {
-    if (active)
-        out.push_back(L'$');
-    out.append(body);
-    if (active)
-        out.push_back(L'$');
+    AppendWrapped(out, body, L'$', active);
 }
 
 std::wstring C_Notation::FunctionFrame(int codeType, std::wstring_view head, std::wstring_view body)
