@@ -313,5 +313,18 @@ TEST_F(ProjectManagerStateTest, WithoutComponentsNoProjectEverOpens)
     EXPECT_EQ(view.calls, 0);
 }
 
+// The application owns the project manager as a member; the chip profile only
+// borrows it. A Release too many must not free it.
+TEST_F(ProjectManagerStateTest, AStrayReleaseLeavesTheProjectManagerWhole)
+{
+    C_ProjectManager manager(options, &view);
+    orlith::common::I_ProjectManager* asInterface = &manager;
+    EXPECT_DEBUG_DEATH(asInterface->Release(), "owner's reference");
+    asInterface->AddRef();
+    asInterface->Release();
+    MakeProject(manager, L"Demo");
+    EXPECT_EQ(manager.State(), E_ProjectState::Open);
+}
+
 } // namespace
 } // namespace tk8::app
