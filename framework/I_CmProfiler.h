@@ -23,6 +23,10 @@ public:
     virtual CmResult ReadString(const wchar_t* section, const wchar_t* key, wchar_t* buffer, std::uint32_t size) = 0;
     virtual CmResult ReadInt(const wchar_t* section, const wchar_t* key, std::int32_t* value) = 0;
     virtual CmResult ReadStruct(const wchar_t* section, const wchar_t* key, void* data, std::uint32_t size) = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_CmProfiler() = default;
 };
 
 } // namespace orlith::common

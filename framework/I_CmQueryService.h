@@ -12,6 +12,10 @@ public:
     virtual bool QueryService(const CmGuid* iid, void** out) = 0;
     virtual void AddRef() = 0;
     virtual void Release() = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_CmQueryService() = default;
 };
 
 } // namespace orlith::common

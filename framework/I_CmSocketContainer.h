@@ -12,6 +12,10 @@ public:
     virtual void Unplug(I_CmQueryService* component) = 0;
     virtual void UnplugAll() = 0;
     virtual bool IsFilled() = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_CmSocketContainer() = default;
 };
 
 } // namespace orlith::common

@@ -17,7 +17,13 @@ public:
     virtual const wchar_t* GetFunctionCode() = 0;
     virtual const wchar_t* GetDeclareCode() = 0;
     virtual int IsModified() = 0;
+
+protected:
+    // Slot 8. Virtual because the slot is part of the binding order, but only
+    // the facade that owns a generator destroys it, never through this interface.
     virtual ~I_EmitraCodeGen() = default;
+
+public:
     virtual const wchar_t* BuildFunctionCode(int codeType, int flag) = 0;
     virtual const wchar_t* BuildInterruptCode(int codeType) = 0;
     virtual std::wstring GetWatchDogCode() = 0;

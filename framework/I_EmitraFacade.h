@@ -27,6 +27,10 @@ public:
     // Valid until the next BuildMainFile or the facade's destruction.
     virtual const wchar_t* BuildMainFile() = 0;
     virtual int IsAnyModified() = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_EmitraFacade() = default;
 };
 
 } // namespace orlith::common

@@ -35,6 +35,10 @@ public:
     virtual void SetPageType(int unit) = 0;
     virtual int GetPageType() = 0;
     virtual int IsUnitShown(int unit) = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_PeripheralSettings() = default;
 };
 
 } // namespace orlith::common

@@ -23,6 +23,10 @@ public:
     virtual int GetPeripheralId() = 0;
     // A constant text owned by the plug-in.
     virtual const wchar_t* GetModuleName() = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_PeripheralstModule() = default;
 };
 
 } // namespace orlith::common

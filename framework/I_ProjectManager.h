@@ -12,6 +12,10 @@ public:
 
     // Rebuilds the preview of the active peripheral; returns 1.
     virtual int RefreshActivePreview() = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_ProjectManager() = default;
 };
 
 } // namespace orlith::common

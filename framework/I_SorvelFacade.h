@@ -37,6 +37,10 @@ public:
     virtual const wchar_t* GetTemplateFile2() = 0;
     virtual int GetGenerateMain() = 0;
     virtual const wchar_t* GetTemplateFile1() = 0;
+
+protected:
+    // Not deletable through the interface; not virtual, so no slot is added.
+    ~I_SorvelFacade() = default;
 };
 
 } // namespace orlith::common

@@ -71,7 +71,9 @@ bool C_ProjectManager::IsReady() const
 
 int C_ProjectManager::RefreshActivePreview()
 {
-    if (!IsReady())
+    // The chip profile calls back whenever its active peripheral changes,
+    // also while the project is being closed: there is nothing to show then.
+    if (!HasProject())
         return 1;
     const wchar_t* code = m_generator->GetActivePeripheralCode();
     m_view->ShowFragment(PrepareFragment(code != nullptr ? code : L""));
@@ -100,8 +102,14 @@ void C_ProjectManager::ShowPeripheralPages()
 
 int C_ProjectManager::NewProject(const S_NewProjectRequest& request)
 {
-    if (!IsReady())
+    if (!IsReady() || m_state == E_ProjectState::Closing)
         return 0;
+    if (m_state == E_ProjectState::Open) {
+        CloseProject();
+        m_view->CloseProjectWindow();
+    }
+    m_state = E_ProjectState::Open;
+    m_modified = 0;
     m_chipFile = JoinPath(m_configsDirectory, request.chip + L".ini");
     m_projectPath = JoinPath(JoinPath(request.location, request.name), request.name + L".kvp");
     m_view->CreateProjectWindow(m_projectPath);
@@ -133,8 +141,12 @@ int C_ProjectManager::NewProject(const S_NewProjectRequest& request)
 
 int C_ProjectManager::OpenProject(const std::wstring& projectPath)
 {
-    if (!IsReady())
+    if (!IsReady() || m_state == E_ProjectState::Closing)
         return 0;
+    // Telling a started chip profile about another project file moves the
+    // open project there ("Save As"): the open project goes first.
+    if (m_state == E_ProjectState::Open)
+        CloseProject();
     m_projectPath = projectPath;
     m_profile->SetProjectFile(m_projectPath.c_str());
 
@@ -144,12 +156,15 @@ int C_ProjectManager::OpenProject(const std::wstring& projectPath)
     // The chip is a file of the Configs folder; a name that leads out of it
     // names no chip of ours.
     if (!IsPlainFileName(chip)) {
-        CloseProject();
+        // The file's window is open; closing it runs the Close flow.
+        RunCloseFlow();
         m_view->CloseProjectWindow();
         CmMessageBox(L"Invalied TK8Korvane Project", L"error", orlith::common::kCmIconNone);
         return 0;
     }
 
+    m_state = E_ProjectState::Open;
+    m_modified = 0;
     m_chipFile = JoinPath(m_configsDirectory, chip + L".ini");
     m_profile->SetChipFile(m_chipFile.c_str());
     m_profile->StartProject(1);
@@ -174,7 +189,9 @@ int C_ProjectManager::OpenProject(const std::wstring& projectPath)
 
 int C_ProjectManager::SaveProject()
 {
-    if (!IsReady())
+    // Without a project the paths below are stale or empty: an empty one
+    // would put the sources into the current folder.
+    if (!HasProject())
         return 0;
     // A failed copy leaves the project file as it was; the sources below still
     // show what was generated.
@@ -205,7 +222,7 @@ int C_ProjectManager::OtherCodeType(int codeType)
 
 bool C_ProjectManager::WriteCodeFiles()
 {
-    if (!IsReady())
+    if (!HasProject())
         return false;
     const int codeType = m_profile->GetCodeType();
     const std::wstring first = FirstCodeFile();
@@ -226,6 +243,14 @@ bool C_ProjectManager::WriteCodeFiles()
 
 int C_ProjectManager::CloseProject()
 {
+    if (HasProject())
+        RunCloseFlow();
+    return 1;
+}
+
+void C_ProjectManager::RunCloseFlow()
+{
+    m_state = E_ProjectState::Closing;
     m_view->ClearProjectWindows();
     if (IsReady()) {
         m_profile->CloseProfile();
@@ -235,12 +260,12 @@ int C_ProjectManager::CloseProject()
         m_generator->ValidateAll();
     }
     m_codeViewText.clear();
-    return 1;
+    m_state = E_ProjectState::NoProject;
 }
 
 void C_ProjectManager::RefreshCode()
 {
-    if (!IsReady())
+    if (!HasProject())
         return;
     const wchar_t* text = m_generator->BuildMainFile();
     S_CodeViewText view = PrepareCodeView(text != nullptr ? text : L"");
@@ -250,7 +275,7 @@ void C_ProjectManager::RefreshCode()
 
 void C_ProjectManager::ShowPeripheralPage(int peripheralId)
 {
-    if (!IsReady())
+    if (!HasProject())
         return;
     m_view->ShowPeripheralTab(peripheralId);
     m_profile->SetActivePeripheral(peripheralId);
@@ -259,7 +284,7 @@ void C_ProjectManager::ShowPeripheralPage(int peripheralId)
 
 void C_ProjectManager::SelectCodeType(int codeType)
 {
-    if (!IsReady())
+    if (!HasProject())
         return;
     m_view->ShowCodeType(codeType);
     m_profile->SetCodeType(codeType);
@@ -268,7 +293,7 @@ void C_ProjectManager::SelectCodeType(int codeType)
 
 void C_ProjectManager::ToggleInterruptControl()
 {
-    if (!IsReady())
+    if (!HasProject())
         return;
     m_interruptFlag = m_interruptFlag != 0 ? 0 : 1;
     m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
@@ -279,7 +304,7 @@ void C_ProjectManager::ToggleInterruptControl()
 
 void C_ProjectManager::ToggleWatchdogControl()
 {
-    if (!IsReady())
+    if (!HasProject())
         return;
     m_watchdogFlag = m_watchdogFlag != 0 ? 0 : 1;
     m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
@@ -290,7 +315,7 @@ void C_ProjectManager::ToggleWatchdogControl()
 
 void C_ProjectManager::ResetAllCode()
 {
-    if (!IsReady())
+    if (!HasProject())
         return;
     m_generator->ResetAll();
     RefreshCode();
@@ -298,7 +323,7 @@ void C_ProjectManager::ResetAllCode()
 
 int C_ProjectManager::ChangeActiveUnit(int flag)
 {
-    if (!IsReady())
+    if (!HasProject())
         return 0;
     const int id = m_profile->GetActivePeripheral();
     I_PeripheralSettings* settings = m_profile->GetPeripheralSettings(id);
@@ -326,7 +351,7 @@ int C_ProjectManager::RemoveActiveCode()
 
 int C_ProjectManager::ResetActivePeripheral()
 {
-    if (!IsReady())
+    if (!HasProject())
         return 0;
     I_PeripheralstModule* plugin = m_plugins.FindInOrder(m_profile->GetActivePeripheral());
     if (plugin == nullptr)
@@ -338,7 +363,7 @@ int C_ProjectManager::ResetActivePeripheral()
 
 bool C_ProjectManager::HasUnsavedChanges() const
 {
-    if (!IsReady())
+    if (!HasProject())
         return false;
     return m_generator->IsAnyModified() != 0 || m_modified != 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "C_CmClass.h"
 #include "C_CmComponent.h"
+#include "C_CmValueClass.h"
 #include "C_PluginHost.h"
 #include "I_EmitraFacade.h"
 #include "I_ProjectManager.h"
@@ -29,49 +29,84 @@ struct S_ProjectManagerOptions {
     bool showPageOnOpen = true;
 };
 
+// Where the project manager is in a project's life.
+enum class E_ProjectState {
+    // No project: nothing to save, generate or show; New and Open start one.
+    NoProject,
+    // A project is open: every command works on it.
+    Open,
+    // The Close flow is running: callbacks from the components and the view
+    // (a preview refresh, a page change) find nothing to act on.
+    Closing,
+};
+
 // The headless heart of the program: owns the chip-profile component, the
 // code generator facade and the plug-ins, runs a project's New, Open, Save
 // and Close flows, keeps the project's files in step and implements the
 // project-wide commands. It answers QueryService for the chip-profile
 // identifier (I_ProjectManager), under which the chip profile calls back.
 //
+// Every command is guarded by the state: a command that needs a project does
+// nothing without one (or while closing) and returns its failure value, so a
+// command reaching it at the wrong time never writes or shows anything.
+//
 // Ownership: the components are released in the destructor, chip profile
 // first, then the facade, then the plug-ins. The view is borrowed and must
-// outlive the project manager. Unlike other counted components the project
-// manager is owned by value (the application holds it as a member), so its
-// destructor is public; the chip profile only borrows it.
-class C_ProjectManager final : public orlith::common::C_CmClass<orlith::common::I_ProjectManager> {
+// outlive the project manager. The project manager itself is owned by value
+// (the application holds it as a member; korvane a unique_ptr): its destructor
+// is public, Release never deletes it, and the chip profile only borrows it.
+class C_ProjectManager final : public orlith::common::C_CmValueClass<orlith::common::I_ProjectManager> {
 public:
     // Loads Sorvel.so, then (only if that worked) Emitra.so, then (only if
     // both worked and options ask for it) the plug-ins. A failed load has
     // shown its message; the project manager then refuses projects.
+    // Starts with no project.
     C_ProjectManager(const S_ProjectManagerOptions& options, I_ProjectView* view);
     ~C_ProjectManager() override;
 
-    // I_ProjectManager: the preview of the active peripheral rebuilt and shown.
+    // I_ProjectManager: the preview of the active peripheral rebuilt and
+    // shown. With no project or while closing: nothing. Returns 1.
     int RefreshActivePreview() override;
 
     // Both components loaded: projects can be made and opened.
     bool IsReady() const;
+    E_ProjectState State() const { return m_state; }
+    bool HasProject() const { return m_state == E_ProjectState::Open; }
 
     // New flow from the New Project dialog's results; the dialog has already
     // made the folder and the empty project file. 1 when the project was
-    // created and saved, 0 when the components are missing or saving failed.
+    // created and saved, 0 when the components are missing or saving failed
+    // (the project is open all the same). An open project is closed first
+    // (Close flow and its window), so nothing of it reaches the new one.
+    // While closing: 0, nothing done.
     int NewProject(const S_NewProjectRequest& request);
     // Open flow. 0 (after "Invalied TK8Korvane Project", caption "error")
     // when [COMMON] names no chip or a name that is not a plain file name
-    // ("../x", "a/b"); 0 when saving failed; else 1.
+    // ("../x", "a/b"), leaving no project; 0 when saving failed (the project
+    // is open all the same); else 1. An open project is closed first (its
+    // Close flow; the view's windows are the caller's, as the application
+    // closes the old document before it makes the new one's window), so the
+    // new file is never taken for a "Save As" of the old project.
+    // While closing: 0, nothing done.
     int OpenProject(const std::wstring& projectPath);
     // Copies the working copy over the project file, writes the stored code
     // and both sources. 1 when the sources were written, else 0 (the project
-    // then stays modified).
+    // then stays modified). With no project or while closing: 0, and nothing
+    // is written anywhere.
     int SaveProject();
+    // Close flow: the view cleared, the chip profile closed, the pages
+    // closed, the generators reset; then no project. Returns 1; with no
+    // project, or called again while closing, it does nothing.
     int CloseProject();
     // Writes the code view's text to the first source file (the project's
     // code type) and a fresh build in the other language to the second, each
     // through a temporary file. False, after a message naming the file, when
-    // the first file cannot be written; nothing is written then.
+    // the first file cannot be written; nothing is written then. With no
+    // project or while closing: false, nothing written.
     bool WriteCodeFiles();
+
+    // The commands below need an open project; without one (or while closing)
+    // they do nothing and the ones with a result return 0.
 
     // The main file rebuilt and shown in the code view.
     void RefreshCode();
@@ -92,6 +127,8 @@ public:
     // "Reset Active Peripheral Setting": the active peripheral's plug-in
     // reloads its page; nothing happens without such a plug-in.
     int ResetActivePeripheral();
+    // Options toggled since the last save, or generators changed. False with
+    // no project.
     bool HasUnsavedChanges() const;
 
     // State for views, korvane and tests. Borrowed pointers, valid while the
@@ -113,12 +150,14 @@ public:
     const C_PluginHost& Plugins() const { return m_plugins; }
 
 private:
+    void RunCloseFlow();
     void Connect();
     void ShowPeripheralPages();
     int ChangeActiveUnit(int flag);
     static int OtherCodeType(int codeType);
 
     I_ProjectView* m_view;
+    E_ProjectState m_state = E_ProjectState::NoProject;
     bool m_showPageOnOpen;
     C_PluginHost m_plugins;
     orlith::common::C_CmComponent<orlith::common::I_EmitraFacade> m_generator;

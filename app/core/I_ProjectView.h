@@ -19,8 +19,6 @@ namespace tk8::app {
 // project manager from inside one of these calls.
 class I_ProjectView {
 public:
-    virtual ~I_ProjectView() = default;
-
     // A new project's document window, named after the project file (New).
     virtual void CreateProjectWindow(const std::wstring& projectPath) = 0;
     // Closes the project's document window without asking anything; the
@@ -56,6 +54,10 @@ public:
     virtual void RememberProjectLocation(const std::wstring& location) = 0;
     // Gives the code view the keyboard focus.
     virtual void FocusCodeView() = 0;
+
+protected:
+    // The view's owner destroys it by its own type, never through this interface.
+    virtual ~I_ProjectView() = default;
 };
 
 // A view that shows nothing: korvane and tests.

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "C_CmClass.h"
+#include "C_CmValueClass.h"
 #include "C_CmComponent.h"
 #include "C_CmMessageRecorder.h"
 #include "CmProfile.h"
@@ -21,7 +21,7 @@ using namespace orlith::common;
 namespace fs = std::filesystem;
 
 // Counts the previews the component asks for.
-class C_RecordingManager final : public C_CmClass<I_ProjectManager> {
+class C_RecordingManager final : public C_CmValueClass<I_ProjectManager> {
 public:
     int RefreshActivePreview() override
     {
