@@ -10,9 +10,9 @@
 #include "C_NewProjectSetup.h"
 #include "C_ProjectStage.h"
 #include "CmMessage.h"
+#include "CmPeripheralRegistry.h"
 #include "CmProfile.h"
 #include "CmText.h"
-#include "PeripheralNames.h"
 #include "ProjectFiles.h"
 
 namespace tk8::cli {
@@ -20,11 +20,11 @@ namespace tk8::cli {
 using app::C_ProjectManager;
 using orlith::common::CmFromUtf8;
 using orlith::common::CmToUtf8;
+using orlith::common::kCodeTypeAsm;
+using orlith::common::kCodeTypeC;
+using orlith::common::kLastPeripheralId;
 
 namespace {
-
-constexpr int kCodeTypeC = 100;
-constexpr int kCodeTypeAsm = 500;
 
 const char kGeneralHelp[] =
     "usage: korvane COMMAND [ARGUMENTS] [--configs DIR]\n"
@@ -285,7 +285,7 @@ int C_Korvane::ResolvePeripheral(C_ProjectManager& manager, const std::wstring& 
     } else {
         // A module name stands for the peripheral id its plug-in serves; whether
         // the chip has that peripheral is checked below, whatever its page list says.
-        const std::optional<int> known = PeripheralIdOfModule(text);
+        const std::optional<int> known = orlith::common::CmPeripheralIdOfModule(text);
         if (!known)
             return Usage(L"unknown peripheral - " + text);
         id = *known;
@@ -314,7 +314,7 @@ int C_Korvane::CheckUnit(const C_ProjectManager& manager, int id, int unit) cons
     // the peripheral's generator has.
     const std::optional<std::vector<int>> listed = ListedUnits(manager, id);
     const bool known = listed ? std::find(listed->begin(), listed->end(), unit) != listed->end()
-                              : unit < UnitCountOfPeripheral(id);
+                              : unit < orlith::common::CmPeripheralOf(id)->UnitCount();
     if (!known)
         return Fail(L"The chip has no unit " + std::to_wstring(unit) + L" of peripheral " + std::to_wstring(id) +
                     L" - " + manager.ChipFile());

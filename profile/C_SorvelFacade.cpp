@@ -3,6 +3,7 @@
 #include "C_CmIniDocument.h"
 #include "C_ItemText.h"
 #include "CmMessage.h"
+#include "CmVocabulary.h"
 
 namespace tk8::sorvel {
 namespace {
@@ -15,14 +16,14 @@ constexpr const wchar_t* kWatchdogControl = L"WatchdogControl";
 constexpr const wchar_t* kGenerateMain = L"GenerateMain";
 constexpr const wchar_t* kActivePeripheral = L"ActivePeripheral";
 
-constexpr int kCodeTypeC = 100;
-constexpr int kCodeTypeAsm = 500;
+using orlith::common::kCodeTypeAsm;
+using orlith::common::kCodeTypeC;
 
 // Chip-wide items that show the project's options.
-constexpr int kItemFirstPage = 22;
-constexpr int kItemGenerateMain = 23;
-constexpr int kItemInterruptControl = 25;
-constexpr int kItemWatchdogControl = 26;
+constexpr int kItemFirstPage = orlith::common::kChipItemFirstPage;
+constexpr int kItemGenerateMain = orlith::common::kChipItemGenerateMain;
+constexpr int kItemInterruptControl = orlith::common::kChipItemInterruptControl;
+constexpr int kItemWatchdogControl = orlith::common::kChipItemWatchdogControl;
 
 void ShowError(const std::wstring& text)
 {

@@ -1,6 +1,7 @@
 #include "C_ProjectManager.h"
 
 #include "CmMessage.h"
+#include "CmVocabulary.h"
 #include "CmProfile.h"
 #include "CmText.h"
 #include "ProjectFiles.h"
@@ -13,10 +14,10 @@ using orlith::common::I_PeripheralstModule;
 
 namespace {
 
-constexpr int kCodeTypeC = 100;
-constexpr int kCodeTypeAsm = 500;
+using orlith::common::kCodeTypeAsm;
+using orlith::common::kCodeTypeC;
 // Chip-wide item: the peripheral whose page is shown first after opening.
-constexpr int kFirstPageItem = 22;
+constexpr int kFirstPageItem = orlith::common::kChipItemFirstPage;
 constexpr int kFirstPeripheral = 1;
 
 // The bytes of a source file: UTF-8, up to the first zero character.

@@ -8,11 +8,23 @@ namespace tk8::emitra {
 
 namespace {
 
-
 // Templates are read as through a fixed buffer of 4096 characters, so a value
 // longer than 4095 characters is cut; a missing key answers with this default.
 constexpr std::uint32_t kTemplateBufferSize = 4096;
 constexpr const wchar_t* kNotExist = L"NotExist";
+
+// Keys of the stored-code file.
+constexpr std::wstring_view kKeyCodeC = L"Code_C";
+constexpr std::wstring_view kKeyCodeAsm = L"Code_A";
+
+// Stored ids 0 and 1 hold the function code, then one CodeGen flag per unit
+// named after the unit.
+void StoredRule(C_CodeTable& table, const S_GeneratorDescription& description)
+{
+    table.Row(description.storedSection, kKeyCodeC).Row(description.storedSection, kKeyCodeAsm);
+    for (const wchar_t* unit : description.Peripheral().units)
+        table.Row(C_CodeTable::Fill(description.unitFlagSection, unit), C_CodeTable::Fill(description.unitFlagKey, unit));
+}
 
 const std::wstring& Lookup(const std::map<int, std::wstring>& map, int id, const std::wstring& empty)
 {
@@ -24,16 +36,18 @@ const std::wstring& Lookup(const std::map<int, std::wstring>& map, int id, const
 
 const std::wstring C_Emitra::kEmpty;
 
-C_Emitra::C_Emitra(int id, std::span<const S_CodeRow> templateRows, std::span<const S_CodeRow> storedRows,
-                   int unitCount)
-    : m_id(id), m_templateRows(templateRows), m_storedRows(storedRows), m_unitCount(unitCount)
+C_Emitra::C_Emitra(const S_GeneratorDescription& description)
+    : m_description(description), m_templateRows(description.templates().Rows())
 {
+    StoredRule(m_storedTable, description);
 }
 
-// ---- Slots: base behaviour ----
+// ---- Slots ----
 
-int C_Emitra::GenerateCode(int)
+int C_Emitra::GenerateCode(int flag)
 {
+    if (Uses(m_description.generateCode))
+        return StandardGenerateCode(flag, Uses(m_description.interruptCode));
     return 1;
 }
 
@@ -49,23 +63,25 @@ const wchar_t* C_Emitra::GetPreviewCode()
 
 const wchar_t* C_Emitra::GetMainCallCode()
 {
-    return nullptr;
+    return Uses(m_description.mainCall) ? StandardMainCallCode(m_description.mainSection) : nullptr;
 }
 
-int C_Emitra::SetUnitCodeGen(int, int)
+int C_Emitra::SetUnitCodeGen(int unit, int flag)
 {
+    if (Uses(m_description.unitFlags))
+        return StandardSetUnitCodeGen(unit, flag);
     m_modified = 1;
     return 1;
 }
 
 const wchar_t* C_Emitra::GetFunctionCode()
 {
-    return nullptr;
+    return Uses(m_description.functionCode) ? StandardFunctionCode() : nullptr;
 }
 
 const wchar_t* C_Emitra::GetDeclareCode()
 {
-    return nullptr;
+    return Uses(m_description.declaration) ? StandardDeclareCode() : nullptr;
 }
 
 int C_Emitra::IsModified()
@@ -100,12 +116,12 @@ std::wstring C_Emitra::GetFGIEAsmCode()
 
 const wchar_t* C_Emitra::GetInterruptCode()
 {
-    return nullptr;
+    return Uses(m_description.interruptCode) ? StandardInterruptCode() : nullptr;
 }
 
 const wchar_t* C_Emitra::GetInterruptVectorCode()
 {
-    return nullptr;
+    return Uses(m_description.interruptCode) ? StandardInterruptVectorCode() : nullptr;
 }
 
 int C_Emitra::ResetCode()
@@ -145,7 +161,7 @@ void C_Emitra::LoadTemplates(const C_CmIniDocument& file, bool overrideOnly)
 // few ports easily passes 4095 characters; a cut copy would show broken code.
 void C_Emitra::LoadStoredCode(const C_CmIniDocument& file)
 {
-    for (const S_CodeRow& row : m_storedRows) {
+    for (const S_CodeRow& row : StoredRows()) {
         std::wstring value = file.Value(row.section, row.key).value_or(std::wstring());
         if (!value.empty())
             m_stored[row.id] = std::move(value);
@@ -154,16 +170,16 @@ void C_Emitra::LoadStoredCode(const C_CmIniDocument& file)
 
 bool C_Emitra::HasStoredCode(const C_CmIniDocument& file) const
 {
-    if (m_storedRows.empty())
+    if (StoredRows().empty())
         return false;
-    const S_CodeRow& first = m_storedRows.front();
+    const S_CodeRow& first = StoredRows().front();
     return !file.Value(first.section, first.key).value_or(std::wstring()).empty();
 }
 
 bool C_Emitra::WriteStoredCode(C_CmIniDocument& file) const
 {
     bool written = true;
-    for (const S_CodeRow& row : m_storedRows) {
+    for (const S_CodeRow& row : StoredRows()) {
         const std::wstring& value = StoredText(row.id);
         if (!C_CmIniDocument::CanWriteKey(row.section, row.key, value)) {
             written = false;
@@ -259,7 +275,7 @@ int C_Emitra::CodeType() const
 
 bool C_Emitra::IsActivePeripheral() const
 {
-    return m_provider != nullptr && m_provider->GetActivePeripheral() == m_id;
+    return m_provider != nullptr && m_provider->GetActivePeripheral() == Id();
 }
 
 int C_Emitra::IntOf(I_PeripheralSettings* settings, int item)
@@ -296,17 +312,6 @@ const std::wstring& C_Emitra::PairTemplate(int codeType, std::wstring_view secti
     return TemplateOf(section, key);
 }
 
-std::wstring C_Emitra::Fragment(int codeType, std::wstring_view section, std::wstring_view name,
-                                std::initializer_list<S_Replacement> replacements, bool marked) const
-{
-    std::wstring text = PairTemplate(codeType, section, name);
-    for (const S_Replacement& r : replacements)
-        C_Notation::ReplaceAll(text, r.placeholder, r.value);
-    std::wstring out;
-    C_Notation::AppendMarked(out, text, marked);
-    return out;
-}
-
 // ---- Standard implementations ----
 
 int C_Emitra::StandardGenerateCode(int flag, bool withInterrupt)
@@ -341,9 +346,10 @@ const wchar_t* C_Emitra::StandardMainCallCode(std::wstring_view section)
 int C_Emitra::StandardSetUnitCodeGen(int unit, int flag)
 {
     const wchar_t* value = flag != 0 ? L"1" : L"0";
-    if (m_unitCount <= 1) {
+    const int unitCount = UnitCount();
+    if (unitCount <= 1) {
         m_stored[kStoredFirstUnit] = value;
-    } else if (unit >= 0 && unit < m_unitCount) {
+    } else if (unit >= 0 && unit < unitCount) {
         m_stored[kStoredFirstUnit + unit] = value;
     }
     m_modified = 1;
@@ -365,14 +371,19 @@ const wchar_t* C_Emitra::StandardInterruptVectorCode()
     return InterruptText(kInterruptC).c_str();
 }
 
-const wchar_t* C_Emitra::StandardDeclareCode(std::initializer_list<S_DeclaredUnit> units)
+const wchar_t* C_Emitra::StandardDeclareCode()
 {
     m_declare.clear();
-    if (CodeType() == kCodeTypeC) {
-        for (const S_DeclaredUnit& unit : units) {
-            if (unit.storedId < 0 || IsUnitEnabled(unit.storedId))
-                m_declare += C_Notation::Declaration(TemplateOf(unit.section, L"FunCodeGenC"));
-        }
+    if (CodeType() != kCodeTypeC)
+        return m_declare.c_str();
+    const std::span<const wchar_t* const> unitSections = m_description.declaredUnitSections;
+    if (unitSections.empty()) {
+        m_declare = C_Notation::Declaration(TemplateOf(m_description.mainSection, L"FunCodeGenC"));
+        return m_declare.c_str();
+    }
+    for (std::size_t unit = 0; unit < unitSections.size(); ++unit) {
+        if (IsUnitEnabled(kStoredFirstUnit + static_cast<int>(unit)))
+            m_declare += C_Notation::Declaration(TemplateOf(unitSections[unit], L"FunCodeGenC"));
     }
     return m_declare.c_str();
 }

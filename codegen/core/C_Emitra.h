@@ -1,12 +1,13 @@
 #pragma once
-#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "C_CmIniDocument.h"
+#include "C_CodeTable.h"
 #include "CodeGenTypes.h"
+#include "GeneratorDescription.h"
 #include "I_EmitraCodeGen.h"
 #include "I_PeripheralSettings.h"
 #include "I_SorvelFacade.h"
@@ -16,10 +17,10 @@ namespace tk8::emitra {
 // Base of every generator of the facade. A generator owns its template map,
 // its stored code and its interrupt code, reads its peripheral's settings
 // from the settings provider (borrowed, set by the facade) and builds C and
-// assembly text on request. The slots keep the base behaviour; each generator
-// overrides the ones its table row names, mostly with the Standard* helpers
-// below. Returned texts point into this object's maps or members and stay
-// valid until its next call that rebuilds the same text.
+// assembly text on request. The slots answer as the generator's description
+// says (base behaviour, the standard implementation below, or the
+// generator's own override). Returned texts point into this object's maps or
+// members and stay valid until its next call that rebuilds the same text.
 class C_Emitra : public orlith::common::I_EmitraCodeGen {
 public:
     using I_PeripheralSettings = orlith::common::I_PeripheralSettings;
@@ -30,7 +31,7 @@ public:
     C_Emitra& operator=(const C_Emitra&) = delete;
     ~C_Emitra() override = default;
 
-    // Slots, base behaviour.
+    // Slots, as the description says.
     int GenerateCode(int flag) override;
     int Unused1(int value) override;
     const wchar_t* GetPreviewCode() override;
@@ -51,10 +52,11 @@ public:
     int Validate() override;
 
     // What the facade works through (not slots).
-    int Id() const { return m_id; }
-    int UnitCount() const { return m_unitCount; }
+    const S_GeneratorDescription& Description() const { return m_description; }
+    int Id() const { return m_description.id; }
+    int UnitCount() const { return m_description.UnitCount(); }
     std::span<const S_CodeRow> TemplateRows() const { return m_templateRows; }
-    std::span<const S_CodeRow> StoredRows() const { return m_storedRows; }
+    std::span<const S_CodeRow> StoredRows() const { return m_storedTable.Rows(); }
     // Borrowed; null leaves the generator without a provider.
     void SetSettingsProvider(I_SorvelFacade* provider) { m_provider = provider; }
     I_SorvelFacade* SettingsProvider() const { return m_provider; }
@@ -89,10 +91,11 @@ public:
     const std::wstring& InterruptText(int entry) const;
 
 protected:
-    C_Emitra(int id, std::span<const S_CodeRow> templateRows, std::span<const S_CodeRow> storedRows, int unitCount);
+    // The description is static data and outlives the generator.
+    explicit C_Emitra(const S_GeneratorDescription& description);
 
     // Settings. Null when no provider is set or it has no object for the id.
-    I_PeripheralSettings* Settings() const { return SettingsOf(m_id); }
+    I_PeripheralSettings* Settings() const { return SettingsOf(Id()); }
     I_PeripheralSettings* SettingsOf(int peripheralId) const;
     // The provider's code type; C without a provider.
     int CodeType() const;
@@ -109,14 +112,6 @@ protected:
     const std::wstring& TemplateOf(std::wstring_view section, std::wstring_view key) const;
     // The <name>C row for code type 100, the <name>ASM row otherwise.
     const std::wstring& PairTemplate(int codeType, std::wstring_view section, std::wstring_view name) const;
-    // The template of the pair after replacing each placeholder, wrapped in
-    // "@" when marked: the usual way a generator builds one fragment.
-    struct S_Replacement {
-        std::wstring_view placeholder;
-        std::wstring_view value;
-    };
-    std::wstring Fragment(int codeType, std::wstring_view section, std::wstring_view name,
-                          std::initializer_list<S_Replacement> replacements, bool marked) const;
 
     // Stored code and interrupt code. SetStored sets the modified flag when the value changes.
     void SetStored(int id, std::wstring_view text);
@@ -124,28 +119,27 @@ protected:
     bool IsUnitEnabled(int storedId) const;
     void SetModified() { m_modified = 1; }
 
-    // Standard implementations shared by several generators.
+    // Standard implementations shared by several generators; the slots call
+    // them when the description names them.
     int StandardGenerateCode(int flag, bool withInterrupt);
     const wchar_t* StandardMainCallCode(std::wstring_view section);
     int StandardSetUnitCodeGen(int unit, int flag);
     const wchar_t* StandardFunctionCode();
     const wchar_t* StandardInterruptCode();
     const wchar_t* StandardInterruptVectorCode();
-    // C: the FunCodeGenC template of each listed section followed by ";/"
-    // (for a unit list: only of enabled units, in order); assembly: empty.
-    struct S_DeclaredUnit {
-        int storedId; // -1: always declared
-        std::wstring_view section;
-    };
-    const wchar_t* StandardDeclareCode(std::initializer_list<S_DeclaredUnit> units);
+    // C: the FunCodeGenC template of the main section followed by ";/", or,
+    // when the description declares per unit, that of each enabled unit's
+    // section in unit order; assembly: empty.
+    const wchar_t* StandardDeclareCode();
 
 private:
     static const std::wstring kEmpty;
 
-    int m_id;
+    static bool Uses(E_SlotRule rule) { return rule == E_SlotRule::kStandard; }
+
+    const S_GeneratorDescription& m_description;
     std::span<const S_CodeRow> m_templateRows;
-    std::span<const S_CodeRow> m_storedRows;
-    int m_unitCount;
+    C_CodeTable m_storedTable;
     I_SorvelFacade* m_provider = nullptr;
     std::map<int, std::wstring> m_templates;
     std::map<int, std::wstring> m_stored;

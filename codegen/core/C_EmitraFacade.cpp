@@ -1,5 +1,7 @@
 #include "C_EmitraFacade.h"
 
+#include "GeneratorFactory.h"
+
 namespace tk8::emitra {
 
 using orlith::common::I_EmitraCodeGen;
@@ -7,9 +9,6 @@ using orlith::common::C_CmIniDocument;
 using orlith::common::I_PeripheralSettings;
 
 namespace {
-
-// Chip-wide item: non-zero when every interrupt enters one routine.
-constexpr int kItemSharedInterrupt = 27;
 
 bool NamesFile(const wchar_t* path)
 {
@@ -19,11 +18,12 @@ bool NamesFile(const wchar_t* path)
 } // namespace
 
 C_EmitraFacade::C_EmitraFacade()
-    : m_generators{&m_common, &m_operationMode, &m_pinrow, &m_tickwave, &m_adcDa, &m_sio, &m_msp,
-                   &m_uart, &m_fluvix, &m_normalComparator, &m_trivela, &m_ir, &m_rfc, &m_lcd}
 {
-    for (std::size_t id = 0; id < m_generators.size(); ++id)
-        m_codeGens[id] = m_generators[id];
+    for (std::size_t id = 0; id < m_owned.size(); ++id) {
+        m_owned[id] = CreateGenerator(static_cast<int>(id));
+        m_generators[id] = m_owned[id].get();
+        m_codeGens[id] = m_owned[id].get();
+    }
 }
 
 void C_EmitraFacade::RefreshProvider()
@@ -157,7 +157,7 @@ const wchar_t* C_EmitraFacade::BuildMainFile()
         options.codeType = m_provider->GetCodeType();
         options.activeId = m_provider->GetActivePeripheral();
         I_PeripheralSettings* chip = m_provider->GetPeripheralSettings(kCommonId);
-        options.shared = chip != nullptr && chip->GetInt(kItemSharedInterrupt) != 0;
+        options.shared = chip != nullptr && chip->GetInt(orlith::common::kChipItemSharedInterrupt) != 0;
     }
     return m_builder.Build(m_codeGens, options).c_str();
 }

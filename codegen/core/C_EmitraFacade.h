@@ -1,33 +1,21 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
-#include "C_ADC_DACodeGen.h"
 #include "C_CmClass.h"
 #include "C_CmEmptySocketContainer.h"
 #include "C_CmSocketContainer.h"
-#include "C_CommonCodeGen.h"
-#include "C_FluvixCodeGen.h"
-#include "C_IRCodeGen.h"
-#include "C_LCDCodeGen.h"
-#include "C_MSPCodeGen.h"
+#include "C_Emitra.h"
 #include "C_MainFileBuilder.h"
-#include "C_NormalComparatorCodeGen.h"
-#include "C_OperationModeCodeGen.h"
-#include "C_PinrowCodeGen.h"
-#include "C_RFCCodeGen.h"
-#include "C_SIOCodeGen.h"
-#include "C_TickwaveCodeGen.h"
-#include "C_TrivelaCodeGen.h"
-#include "C_UARTCodeGen.h"
 #include "CodeGenTypes.h"
 #include "I_EmitraFacade.h"
 #include "I_SorvelFacade.h"
 
 namespace tk8::emitra {
 
-// The code generator facade: owns the fourteen generators (members, created
-// and destroyed with it), lends them the settings provider plugged into its
+// The code generator facade: owns the fourteen generators (made from the
+// generator factory table, created and destroyed with it, in reverse order), lends them the settings provider plugged into its
 // socket (borrowed; the host keeps it alive while plugged), loads their
 // templates, reads and writes their stored code and assembles the main file.
 // Created with count 1 by the module's factory; the last Release deletes it.
@@ -63,21 +51,9 @@ private:
     // Takes the socket value as the working copy and hands it to every generator.
     void RefreshProvider();
 
-    C_CommonCodeGen m_common;
-    C_OperationModeCodeGen m_operationMode;
-    C_PinrowCodeGen m_pinrow;
-    C_TickwaveCodeGen m_tickwave;
-    C_ADC_DACodeGen m_adcDa;
-    C_SIOCodeGen m_sio;
-    C_MSPCodeGen m_msp;
-    C_UARTCodeGen m_uart;
-    C_FluvixCodeGen m_fluvix;
-    C_NormalComparatorCodeGen m_normalComparator;
-    C_TrivelaCodeGen m_trivela;
-    C_IRCodeGen m_ir;
-    C_RFCCodeGen m_rfc;
-    C_LCDCodeGen m_lcd;
-    // The registry, indexed by generator id.
+    // The generators, indexed by id; destroyed in reverse id order.
+    std::array<std::unique_ptr<C_Emitra>, kGeneratorCount> m_owned;
+    // The same generators, borrowed, for the loops and the main-file builder.
     std::array<C_Emitra*, kGeneratorCount> m_generators;
     std::array<orlith::common::I_EmitraCodeGen*, kGeneratorCount> m_codeGens;
 

@@ -9,13 +9,6 @@ namespace tk8::emitra {
 class C_ADC_DACodeGen : public C_Emitra {
 public:
     C_ADC_DACodeGen();
-
-    int GenerateCode(int flag) override;
-    int SetUnitCodeGen(int unit, int flag) override;
-    const wchar_t* GetFunctionCode() override;
-    const wchar_t* GetDeclareCode() override;
-    const wchar_t* GetInterruptCode() override;
-    const wchar_t* GetInterruptVectorCode() override;
 };
 
 } // namespace tk8::emitra

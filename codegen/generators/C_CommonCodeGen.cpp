@@ -5,29 +5,33 @@
 namespace tk8::emitra {
 namespace {
 
-// Template rows: id, INI section, key. A pair is read as <name>C, then <name>ASM.
-constexpr S_CodeRow kTemplateRows[] = {
-    {0, L"Common Code", L"IncludeCodeGenC"},
-    {1, L"Common Code", L"IncludeCodeGenASM"},
-    {2, L"Common Code", L"MainCodeGenC"},
-    {3, L"Common Code", L"MainCodeGenASM"},
-    {4, L"Common Code", L"BeginCallCodeGenC"},
-    {5, L"Common Code", L"BeginCallCodeGenASM"},
-    {6, L"Common Code", L"AfterCallCodeGenC"},
-    {7, L"Common Code", L"AfterCallCodeGenASM"},
-    {8, L"Common Code", L"LastCodeGenC"},
-    {9, L"Common Code", L"LastCodeGenASM"},
-    {10, L"Common Code", L"LastFunCodeGenC"},
-    {11, L"Common Code", L"LastFunCodeGenASM"},
-    {12, L"Common Code", L"InterruptFunCodeGenC"},
-    {13, L"Common Code", L"InterruptFunCodeGenASM"},
-};
+// Template rows, numbered from 0 in the order the rule adds them; a pair is
+// read as <name>C, then <name>ASM.
+const C_CodeTable& Templates()
+{
+    static const C_CodeTable table([](C_CodeTable& t) {
+        t.Section(L"Common Code")
+            .Pairs({L"IncludeCodeGen", L"MainCodeGen", L"BeginCallCodeGen", L"AfterCallCodeGen", L"LastCodeGen",
+                    L"LastFunCodeGen", L"InterruptFunCodeGen"});
+    });
+    return table;
+}
 
-// Stored-code rows: 0 the C function code, 1 the assembly one, then one CodeGen flag per unit.
-constexpr S_CodeRow kStoredRows[] = {
-    {0, L"Common Code", L"Code_C"},
-    {1, L"Common Code", L"Code_A"},
-    {2, L"Common Code", L"CodeGen"},
+// The frame keeps its code and interrupt frame the standard way; it has no
+// main call and no unit to switch.
+constexpr S_GeneratorDescription kDescription{
+    .id = kCommonId,
+    .mainSection = L"Common Code",
+    .storedSection = L"Common Code",
+    .unitFlagSection = L"Common Code",
+    .unitFlagKey = L"CodeGen",
+    .generateCode = E_SlotRule::kStandard,
+    .mainCall = E_SlotRule::kNone,
+    .unitFlags = E_SlotRule::kNone,
+    .functionCode = E_SlotRule::kStandard,
+    .declaration = E_SlotRule::kOwn,
+    .interruptCode = E_SlotRule::kStandard,
+    .templates = Templates,
 };
 
 // Template ids, in table order.
@@ -49,28 +53,16 @@ enum : int {
 };
 
 // Items of the chip-wide settings object.
-constexpr int kItemChipNameC = 17;
-constexpr int kItemChipNameAsm = 18;
-constexpr int kItemGenerateMain = 23;
-constexpr int kItemInterruptEnable = 25;
-constexpr int kItemWatchdogClear = 26;
-
-constexpr int kUnitCount = 1;
+using orlith::common::kChipItemChipNameAsm;
+using orlith::common::kChipItemChipNameC;
+using orlith::common::kChipItemGenerateMain;
+using orlith::common::kChipItemInterruptControl;
+using orlith::common::kChipItemWatchdogControl;
 
 } // namespace
 
-C_CommonCodeGen::C_CommonCodeGen() : C_Emitra(kCommonId, kTemplateRows, kStoredRows, kUnitCount)
+C_CommonCodeGen::C_CommonCodeGen() : C_Emitra(kDescription)
 {
-}
-
-int C_CommonCodeGen::GenerateCode(int flag)
-{
-    return StandardGenerateCode(flag, true);
-}
-
-const wchar_t* C_CommonCodeGen::GetFunctionCode()
-{
-    return StandardFunctionCode();
 }
 
 const wchar_t* C_CommonCodeGen::GetDeclareCode()
@@ -84,7 +76,7 @@ const wchar_t* C_CommonCodeGen::GetDeclareCode()
 const wchar_t* C_CommonCodeGen::BuildFunctionCode(int codeType, int)
 {
     I_PeripheralSettings* chip = SettingsOf(kCommonId);
-    const bool generateMain = IntOf(chip, kItemGenerateMain) != 0;
+    const bool generateMain = IntOf(chip, kChipItemGenerateMain) != 0;
     m_function.clear();
     if (codeType == kCodeTypeC) {
         m_function += Template(kIncludeC);
@@ -92,14 +84,14 @@ const wchar_t* C_CommonCodeGen::BuildFunctionCode(int codeType, int)
         if (generateMain)
             m_function += Template(kMainC);
         m_function += L"//__PeripheralFunctionList";
-        C_Notation::ReplaceAll(m_function, L"__ChipNameH", TextOf(chip, kItemChipNameC));
+        C_Notation::ReplaceAll(m_function, L"__ChipNameH", TextOf(chip, kChipItemChipNameC));
     } else {
         m_function += Template(kIncludeAsm);
         if (generateMain)
             m_function += Template(kMainAsm);
         m_function += L"__PeripheralFunctionList";
         m_function += Template(kLastAsm);
-        C_Notation::ReplaceAll(m_function, L"__ChipName", TextOf(chip, kItemChipNameAsm));
+        C_Notation::ReplaceAll(m_function, L"__ChipName", TextOf(chip, kChipItemChipNameAsm));
     }
     return m_function.c_str();
 }
@@ -111,7 +103,7 @@ const wchar_t* C_CommonCodeGen::BuildInterruptCode(int codeType)
 
 std::wstring C_CommonCodeGen::GetWatchDogCode()
 {
-    const bool clear = IntOf(SettingsOf(kCommonId), kItemWatchdogClear) != 0;
+    const bool clear = IntOf(SettingsOf(kCommonId), kChipItemWatchdogControl) != 0;
     if (CodeType() == kCodeTypeC) {
         if (!clear)
             return std::wstring();
@@ -133,7 +125,7 @@ std::wstring C_CommonCodeGen::GetWatchDogCode()
 
 std::wstring C_CommonCodeGen::GetFGIECode()
 {
-    const bool enable = IntOf(SettingsOf(kCommonId), kItemInterruptEnable) != 0;
+    const bool enable = IntOf(SettingsOf(kCommonId), kChipItemInterruptControl) != 0;
     if (CodeType() == kCodeTypeC) {
         if (!enable)
             return std::wstring();
@@ -151,16 +143,6 @@ std::wstring C_CommonCodeGen::GetFGIECode()
 std::wstring C_CommonCodeGen::GetFGIEAsmCode()
 {
     return m_fgieAsm;
-}
-
-const wchar_t* C_CommonCodeGen::GetInterruptCode()
-{
-    return StandardInterruptCode();
-}
-
-const wchar_t* C_CommonCodeGen::GetInterruptVectorCode()
-{
-    return StandardInterruptVectorCode();
 }
 
 } // namespace tk8::emitra

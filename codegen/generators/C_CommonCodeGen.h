@@ -13,8 +13,7 @@ class C_CommonCodeGen : public C_Emitra {
 public:
     C_CommonCodeGen();
 
-    int GenerateCode(int flag) override;
-    const wchar_t* GetFunctionCode() override;
+    // The empty text: the frame declares nothing.
     const wchar_t* GetDeclareCode() override;
     const wchar_t* BuildFunctionCode(int codeType, int flag) override;
     const wchar_t* BuildInterruptCode(int codeType) override;
@@ -22,8 +21,6 @@ public:
     // Also sets the assembly interrupt-enable instruction GetFGIEAsmCode returns.
     std::wstring GetFGIECode() override;
     std::wstring GetFGIEAsmCode() override;
-    const wchar_t* GetInterruptCode() override;
-    const wchar_t* GetInterruptVectorCode() override;
 
 private:
     std::wstring m_function;

@@ -3,68 +3,46 @@
 namespace tk8::emitra {
 namespace {
 
-// Template rows: id, INI section, key. A pair is read as <name>C, then <name>ASM.
-constexpr S_CodeRow kTemplateRows[] = {
-    {0, L"Erase Code",   L"FunCodeGenC"},
-    {1, L"Erase Code",   L"FunCodeGenASM"},
-    {2, L"Erase Code",   L"MainCodeGenC"},
-    {3, L"Erase Code",   L"MainCodeGenASM"},
-    {4, L"Erase Code",   L"FlashEraAddrCodeGenC"},
-    {5, L"Erase Code",   L"FlashEraAddrCodeGenASM"},
-    {6, L"Erase Code",   L"FlashProEraConCodeGenC"},
-    {7, L"Erase Code",   L"FlashProEraConCodeGenASM"},
-    {8, L"Erase Code",   L"InterruptFunCodeGenC"},
-    {9, L"Erase Code",   L"InterruptFunCodeGenASM"},
-    {10, L"Program Code", L"FunCodeGenC"},
-    {11, L"Program Code", L"FunCodeGenASM"},
-    {12, L"Program Code", L"MainCodeGenC"},
-    {13, L"Program Code", L"MainCodeGenASM"},
-    {14, L"Program Code", L"FlashProEraConCodeGenC"},
-    {15, L"Program Code", L"FlashProEraConCodeGenASM"},
-    {16, L"Program Code", L"FlashWorkAddrCodeGenC"},
-    {17, L"Program Code", L"FlashWorkAddrCodeGenASM"},
-    {18, L"Program Code", L"FlashProgRAMAddrCodeGenC"},
-    {19, L"Program Code", L"FlashProgRAMAddrCodeGenASM"},
-    {20, L"Program Code", L"PERAMCNTCodeGenC"},
-    {21, L"Program Code", L"PERAMCNTCodeGenCASM"},
-    {22, L"Program Code", L"InterruptFunCodeGenC"},
-    {23, L"Program Code", L"InterruptFunCodeGenASM"},
-};
+// Template rows, numbered from 0 in the order the rule adds them; a pair is
+// read as <name>C, then <name>ASM.
+const C_CodeTable& Templates()
+{
+    static const C_CodeTable table([](C_CodeTable& t) {
+        t.Section(L"Erase Code")
+            .Pairs({L"FunCodeGen", L"MainCodeGen", L"FlashEraAddrCodeGen", L"FlashProEraConCodeGen",
+                    L"InterruptFunCodeGen"});
+        // The chip files name the RAM-count pair PERAMCNTCodeGenC / PERAMCNTCodeGenCASM.
+        t.Section(L"Program Code")
+            .Pairs({L"FunCodeGen", L"MainCodeGen", L"FlashProEraConCodeGen", L"FlashWorkAddrCodeGen",
+                    L"FlashProgRAMAddrCodeGen"})
+            .Keys({L"PERAMCNTCodeGenC", L"PERAMCNTCodeGenCASM"})
+            .Pairs({L"InterruptFunCodeGen"});
+    });
+    return table;
+}
 
-// Stored-code rows: 0 the C function code, 1 the assembly one, then one CodeGen flag per unit.
-constexpr S_CodeRow kStoredRows[] = {
-    {0, L"Fluvix Code",         L"Code_C"},
-    {1, L"Fluvix Code",         L"Code_A"},
-    {2, L"Fluvix_Erase Code",   L"CodeGen"},
-    {3, L"Fluvix_Program Code", L"CodeGen"},
-};
+// Declared per enabled unit, in unit order.
+constexpr const wchar_t* kDeclaredUnitSections[] = {L"Erase Code", L"Program Code"};
 
-constexpr int kUnitCount = 2;
+constexpr S_GeneratorDescription kDescription{
+    .id = kFluvixId,
+    .storedSection = L"Fluvix Code",
+    .unitFlagSection = L"Fluvix_{} Code",
+    .unitFlagKey = L"CodeGen",
+    .generateCode = E_SlotRule::kStandard,
+    .mainCall = E_SlotRule::kOwn,
+    .unitFlags = E_SlotRule::kStandard,
+    .functionCode = E_SlotRule::kStandard,
+    .declaration = E_SlotRule::kStandard,
+    .declaredUnitSections = kDeclaredUnitSections,
+    .interruptCode = E_SlotRule::kNone,
+    .templates = Templates,
+};
 
 } // namespace
 
-C_FluvixCodeGen::C_FluvixCodeGen() : C_Emitra(kFluvixId, kTemplateRows, kStoredRows, kUnitCount)
+C_FluvixCodeGen::C_FluvixCodeGen() : C_Emitra(kDescription)
 {
-}
-
-int C_FluvixCodeGen::GenerateCode(int flag)
-{
-    return StandardGenerateCode(flag, false);
-}
-
-int C_FluvixCodeGen::SetUnitCodeGen(int unit, int flag)
-{
-    return StandardSetUnitCodeGen(unit, flag);
-}
-
-const wchar_t* C_FluvixCodeGen::GetFunctionCode()
-{
-    return StandardFunctionCode();
-}
-
-const wchar_t* C_FluvixCodeGen::GetDeclareCode()
-{
-    return StandardDeclareCode({{2, L"Erase Code"}, {3, L"Program Code"}});
 }
 
 } // namespace tk8::emitra

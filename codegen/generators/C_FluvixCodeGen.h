@@ -9,11 +9,6 @@ namespace tk8::emitra {
 class C_FluvixCodeGen : public C_Emitra {
 public:
     C_FluvixCodeGen();
-
-    int GenerateCode(int flag) override;
-    int SetUnitCodeGen(int unit, int flag) override;
-    const wchar_t* GetFunctionCode() override;
-    const wchar_t* GetDeclareCode() override;
 };
 
 } // namespace tk8::emitra

@@ -3,77 +3,37 @@
 namespace tk8::emitra {
 namespace {
 
-// Template rows: id, INI section, key. A pair is read as <name>C, then <name>ASM.
-constexpr S_CodeRow kTemplateRows[] = {
-    {0, L"MSP Code", L"FunCodeGenC"},
-    {1, L"MSP Code", L"FunCodeGenASM"},
-    {2, L"MSP Code", L"MainCodeGenC"},
-    {3, L"MSP Code", L"MainCodeGenASM"},
-    {4, L"MSP Code", L"InterruptCodeGenC"},
-    {5, L"MSP Code", L"InterruptCodeGenASM"},
-    {6, L"MSP Code", L"MSPSTATCodeGenC"},
-    {7, L"MSP Code", L"MSPSTATCodeGenASM"},
-    {8, L"MSP Code", L"MSPM1CodeGenC"},
-    {9, L"MSP Code", L"MSPM1CodeGenASM"},
-    {10, L"MSP Code", L"MSPM2CodeGenC"},
-    {11, L"MSP Code", L"MSPM2CodeGenASM"},
-    {12, L"MSP Code", L"MSPEnCodeGenC"},
-    {13, L"MSP Code", L"MSPEnCodeGenASM"},
-    {14, L"MSP Code", L"InterruptFunCodeGenC"},
-    {15, L"MSP Code", L"InterruptFunCodeGenASM"},
+// Template rows, numbered from 0 in the order the rule adds them; a pair is
+// read as <name>C, then <name>ASM.
+const C_CodeTable& Templates()
+{
+    static const C_CodeTable table([](C_CodeTable& t) {
+        t.Section(L"MSP Code")
+            .Pairs({L"FunCodeGen", L"MainCodeGen", L"InterruptCodeGen", L"MSPSTATCodeGen", L"MSPM1CodeGen",
+                    L"MSPM2CodeGen", L"MSPEnCodeGen", L"InterruptFunCodeGen"});
+    });
+    return table;
+}
+
+constexpr S_GeneratorDescription kDescription{
+    .id = kMSPId,
+    .mainSection = L"MSP Code",
+    .storedSection = L"MSP Code",
+    .unitFlagSection = L"MSP Code",
+    .unitFlagKey = L"CodeGen",
+    .generateCode = E_SlotRule::kStandard,
+    .mainCall = E_SlotRule::kStandard,
+    .unitFlags = E_SlotRule::kStandard,
+    .functionCode = E_SlotRule::kStandard,
+    .declaration = E_SlotRule::kStandard,
+    .interruptCode = E_SlotRule::kStandard,
+    .templates = Templates,
 };
-
-// Stored-code rows: 0 the C function code, 1 the assembly one, then one CodeGen flag per unit.
-constexpr S_CodeRow kStoredRows[] = {
-    {0, L"MSP Code", L"Code_C"},
-    {1, L"MSP Code", L"Code_A"},
-    {2, L"MSP Code", L"CodeGen"},
-};
-
-// Section of the generator's function head and main call.
-constexpr const wchar_t* kMainSection = L"MSP Code";
-
-constexpr int kUnitCount = 1;
 
 } // namespace
 
-C_MSPCodeGen::C_MSPCodeGen() : C_Emitra(kMSPId, kTemplateRows, kStoredRows, kUnitCount)
+C_MSPCodeGen::C_MSPCodeGen() : C_Emitra(kDescription)
 {
-}
-
-int C_MSPCodeGen::GenerateCode(int flag)
-{
-    return StandardGenerateCode(flag, true);
-}
-
-const wchar_t* C_MSPCodeGen::GetMainCallCode()
-{
-    return StandardMainCallCode(kMainSection);
-}
-
-int C_MSPCodeGen::SetUnitCodeGen(int unit, int flag)
-{
-    return StandardSetUnitCodeGen(unit, flag);
-}
-
-const wchar_t* C_MSPCodeGen::GetFunctionCode()
-{
-    return StandardFunctionCode();
-}
-
-const wchar_t* C_MSPCodeGen::GetDeclareCode()
-{
-    return StandardDeclareCode({{-1, L"MSP Code"}});
-}
-
-const wchar_t* C_MSPCodeGen::GetInterruptCode()
-{
-    return StandardInterruptCode();
-}
-
-const wchar_t* C_MSPCodeGen::GetInterruptVectorCode()
-{
-    return StandardInterruptVectorCode();
 }
 
 } // namespace tk8::emitra

@@ -3,55 +3,37 @@
 namespace tk8::emitra {
 namespace {
 
-// Template rows: id, INI section, key. A pair is read as <name>C, then <name>ASM.
-constexpr S_CodeRow kTemplateRows[] = {
-    {0, L"Operation Mode Code", L"PowerDownModeMacro"},
-    {1, L"Operation Mode Code", L"SlowModeMacro"},
-    {2, L"Operation Mode Code", L"GreenModeMacro"},
-    {3, L"Operation Mode Code", L"Slow2NormalMacro"},
-    {4, L"Operation Mode Code", L"OperModecodeGenC"},
-    {5, L"Operation Mode Code", L"OperModecodeGenASM"},
-    {6, L"Operation Mode Code", L"FunCodeGenC"},
-    {7, L"Operation Mode Code", L"FunCodeGenASM"},
-    {8, L"Operation Mode Code", L"MainCodeGenC"},
-    {9, L"Operation Mode Code", L"MainCodeGenASM"},
-    {10, L"Operation Mode Code", L"InterruptFunCodeGenC"},
-    {11, L"Operation Mode Code", L"InterruptFunCodeGenASM"},
-};
+// Template rows, numbered from 0 in the order the rule adds them; a pair is
+// read as <name>C, then <name>ASM.
+const C_CodeTable& Templates()
+{
+    static const C_CodeTable table([](C_CodeTable& t) {
+        t.Section(L"Operation Mode Code")
+            .Keys({L"PowerDownModeMacro", L"SlowModeMacro", L"GreenModeMacro", L"Slow2NormalMacro"})
+            .Pairs({L"OperModecodeGen", L"FunCodeGen", L"MainCodeGen", L"InterruptFunCodeGen"});
+    });
+    return table;
+}
 
-// Stored-code rows: 0 the C function code, 1 the assembly one, then one CodeGen flag per unit.
-constexpr S_CodeRow kStoredRows[] = {
-    {0, L"Operation Mode Code", L"Code_C"},
-    {1, L"Operation Mode Code", L"Code_A"},
-    {2, L"Operation Mode Code", L"CodeGen"},
+constexpr S_GeneratorDescription kDescription{
+    .id = kOperationModeId,
+    .mainSection = L"Operation Mode Code",
+    .storedSection = L"Operation Mode Code",
+    .unitFlagSection = L"Operation Mode Code",
+    .unitFlagKey = L"CodeGen",
+    .generateCode = E_SlotRule::kStandard,
+    .mainCall = E_SlotRule::kOwn,
+    .unitFlags = E_SlotRule::kStandard,
+    .functionCode = E_SlotRule::kStandard,
+    .declaration = E_SlotRule::kStandard,
+    .interruptCode = E_SlotRule::kNone,
+    .templates = Templates,
 };
-
-constexpr int kUnitCount = 1;
 
 } // namespace
 
-C_OperationModeCodeGen::C_OperationModeCodeGen() : C_Emitra(kOperationModeId, kTemplateRows, kStoredRows, kUnitCount)
+C_OperationModeCodeGen::C_OperationModeCodeGen() : C_Emitra(kDescription)
 {
-}
-
-int C_OperationModeCodeGen::GenerateCode(int flag)
-{
-    return StandardGenerateCode(flag, false);
-}
-
-int C_OperationModeCodeGen::SetUnitCodeGen(int unit, int flag)
-{
-    return StandardSetUnitCodeGen(unit, flag);
-}
-
-const wchar_t* C_OperationModeCodeGen::GetFunctionCode()
-{
-    return StandardFunctionCode();
-}
-
-const wchar_t* C_OperationModeCodeGen::GetDeclareCode()
-{
-    return StandardDeclareCode({{-1, L"Operation Mode Code"}});
 }
 
 } // namespace tk8::emitra

@@ -9,9 +9,6 @@ namespace tk8::emitra {
 class C_PinrowCodeGen : public C_Emitra {
 public:
     C_PinrowCodeGen();
-
-    int SetUnitCodeGen(int unit, int flag) override;
-    const wchar_t* GetDeclareCode() override;
 };
 
 } // namespace tk8::emitra

@@ -3,61 +3,36 @@
 namespace tk8::emitra {
 namespace {
 
-// Template rows: id, INI section, key. A pair is read as <name>C, then <name>ASM.
-constexpr S_CodeRow kTemplateRows[] = {
-    {0, L"RFC Code", L"FunCodeGenC"},
-    {1, L"RFC Code", L"FunCodeGenASM"},
-    {2, L"RFC Code", L"MainCodeGenC"},
-    {3, L"RFC Code", L"MainCodeGenASM"},
-    {4, L"RFC Code", L"RFCMCodeGenC"},
-    {5, L"RFC Code", L"RFCMCodeGenASM"},
-    {6, L"RFC Code", L"RFCEnCodeGenC"},
-    {7, L"RFC Code", L"RFCEnCodeGenASM"},
-    {8, L"RFC Code", L"InterruptFunCodeGenC"},
-    {9, L"RFC Code", L"InterruptFunCodeGenASM"},
+// Template rows, numbered from 0 in the order the rule adds them; a pair is
+// read as <name>C, then <name>ASM.
+const C_CodeTable& Templates()
+{
+    static const C_CodeTable table([](C_CodeTable& t) {
+        t.Section(L"RFC Code")
+            .Pairs({L"FunCodeGen", L"MainCodeGen", L"RFCMCodeGen", L"RFCEnCodeGen", L"InterruptFunCodeGen"});
+    });
+    return table;
+}
+
+constexpr S_GeneratorDescription kDescription{
+    .id = kRFCId,
+    .mainSection = L"RFC Code",
+    .storedSection = L"RFC Code",
+    .unitFlagSection = L"RFC Code",
+    .unitFlagKey = L"CodeGen",
+    .generateCode = E_SlotRule::kStandard,
+    .mainCall = E_SlotRule::kStandard,
+    .unitFlags = E_SlotRule::kStandard,
+    .functionCode = E_SlotRule::kStandard,
+    .declaration = E_SlotRule::kStandard,
+    .interruptCode = E_SlotRule::kNone,
+    .templates = Templates,
 };
-
-// Stored-code rows: 0 the C function code, 1 the assembly one, then one CodeGen flag per unit.
-constexpr S_CodeRow kStoredRows[] = {
-    {0, L"RFC Code", L"Code_C"},
-    {1, L"RFC Code", L"Code_A"},
-    {2, L"RFC Code", L"CodeGen"},
-};
-
-// Section of the generator's function head and main call.
-constexpr const wchar_t* kMainSection = L"RFC Code";
-
-constexpr int kUnitCount = 1;
 
 } // namespace
 
-C_RFCCodeGen::C_RFCCodeGen() : C_Emitra(kRFCId, kTemplateRows, kStoredRows, kUnitCount)
+C_RFCCodeGen::C_RFCCodeGen() : C_Emitra(kDescription)
 {
-}
-
-int C_RFCCodeGen::GenerateCode(int flag)
-{
-    return StandardGenerateCode(flag, false);
-}
-
-const wchar_t* C_RFCCodeGen::GetMainCallCode()
-{
-    return StandardMainCallCode(kMainSection);
-}
-
-int C_RFCCodeGen::SetUnitCodeGen(int unit, int flag)
-{
-    return StandardSetUnitCodeGen(unit, flag);
-}
-
-const wchar_t* C_RFCCodeGen::GetFunctionCode()
-{
-    return StandardFunctionCode();
-}
-
-const wchar_t* C_RFCCodeGen::GetDeclareCode()
-{
-    return StandardDeclareCode({{-1, L"RFC Code"}});
 }
 
 } // namespace tk8::emitra

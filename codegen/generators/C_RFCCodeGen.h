@@ -8,12 +8,6 @@ namespace tk8::emitra {
 class C_RFCCodeGen : public C_Emitra {
 public:
     C_RFCCodeGen();
-
-    int GenerateCode(int flag) override;
-    const wchar_t* GetMainCallCode() override;
-    int SetUnitCodeGen(int unit, int flag) override;
-    const wchar_t* GetFunctionCode() override;
-    const wchar_t* GetDeclareCode() override;
 };
 
 } // namespace tk8::emitra

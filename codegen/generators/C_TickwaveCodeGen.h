@@ -22,17 +22,11 @@ public:
     // The code of the unit on the page (GetPageType) alone, in the provider's
     // language; empty for a unit outside 0..7 or without the timer settings.
     const wchar_t* GetPreviewCode() override;
-    const wchar_t* GetMainCallCode() override;
-    int SetUnitCodeGen(int unit, int flag) override;
-    const wchar_t* GetFunctionCode() override;
-    const wchar_t* GetDeclareCode() override;
     // The function: head, then every enabled unit in unit order (between "$"
     // when the timer page is shown), then the end of the function.
     const wchar_t* BuildFunctionCode(int codeType, int flag) override;
     // The interrupt routine of every enabled unit whose interrupt enable is exactly 1.
     const wchar_t* BuildInterruptCode(int codeType) override;
-    const wchar_t* GetInterruptCode() override;
-    const wchar_t* GetInterruptVectorCode() override;
 
 private:
     // Runs the driver of `unit` (0..7) and returns its blocks.

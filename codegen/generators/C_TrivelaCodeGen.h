@@ -9,14 +9,6 @@ namespace tk8::emitra {
 class C_TrivelaCodeGen : public C_Emitra {
 public:
     C_TrivelaCodeGen();
-
-    int GenerateCode(int flag) override;
-    const wchar_t* GetMainCallCode() override;
-    int SetUnitCodeGen(int unit, int flag) override;
-    const wchar_t* GetFunctionCode() override;
-    const wchar_t* GetDeclareCode() override;
-    const wchar_t* GetInterruptCode() override;
-    const wchar_t* GetInterruptVectorCode() override;
 };
 
 } // namespace tk8::emitra

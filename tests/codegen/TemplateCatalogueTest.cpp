@@ -19,6 +19,7 @@
 #include "C_TickwaveCodeGen.h"
 #include "C_TrivelaCodeGen.h"
 #include "C_UARTCodeGen.h"
+#include "support/Golden.h"
 
 namespace tk8::emitra {
 namespace {
@@ -146,6 +147,25 @@ TEST(TemplateCatalogueTest, IrregularRowsAreWhereTheCatalogueSaysTheyAre)
 
     const C_OperationModeCodeGen mode;
     EXPECT_EQ(find(mode, L"Operation Mode Code", L"Slow2NormalMacro"), 3);
+}
+
+// Every row of every generator's template and stored-code tables, in table
+// order: a wrong section or key anywhere in a table shows as a diff line.
+TEST(TemplateCatalogueTest, EveryRowMatchesTheGoldenDump)
+{
+    std::wstring dump;
+    auto write = [&dump](int generator, const wchar_t* table, const S_CodeRow& row) {
+        dump += std::to_wstring(generator) + L" " + table + L" " + std::to_wstring(row.id) + L" [" + row.section +
+                L"] " + row.key + L"\n";
+    };
+    for (const CatalogueCase& c : kCases) {
+        const std::unique_ptr<C_Emitra> generator = c.make();
+        for (const S_CodeRow& row : generator->TemplateRows())
+            write(c.id, L"template", row);
+        for (const S_CodeRow& row : generator->StoredRows())
+            write(c.id, L"stored", row);
+    }
+    EXPECT_EQ(test::CompareWithPlainGolden(dump, "golden/template_catalogue.txt"), "");
 }
 
 } // namespace
