@@ -5,16 +5,14 @@
 #include <system_error>
 
 #include "CmText.h"
+#include "CmVocabulary.h"
 
 namespace tk8::app {
 
 using orlith::common::I_PeripheralSettings;
 using orlith::common::I_PeripheralstModule;
 
-namespace {
-// The chip-wide list of peripheral module names, in page order.
-constexpr int kModuleListItem = 14;
-} // namespace
+using orlith::common::kChipItemModuleList;
 
 void C_PluginHost::LoadPlugins(const std::wstring& folder)
 {
@@ -42,9 +40,9 @@ void C_PluginHost::BuildPluginOrder(I_PeripheralSettings* chipWide)
     m_order.clear();
     if (chipWide == nullptr)
         return;
-    const int count = chipWide->GetListCount(kModuleListItem);
+    const int count = chipWide->GetListCount(kChipItemModuleList);
     for (int i = 0; i < count; ++i) {
-        const wchar_t* entry = chipWide->GetListItem(kModuleListItem, i);
+        const wchar_t* entry = chipWide->GetListItem(kChipItemModuleList, i);
         // Values up to 0xFFFF would be string-resource numbers of the desktop
         // program; no plug-in is registered under such a name.
         if (entry != nullptr && reinterpret_cast<std::uintptr_t>(entry) <= 0xFFFF)
