@@ -160,6 +160,19 @@ void BM_LoadTemplates(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTemplates)->Unit(benchmark::kMillisecond);
 
+// The CodeGen.ini the program ships, loaded through the facade as at start-up:
+// one read of the file, then every generator looks up each of its rows.
+void BM_LoadShippedTemplates(benchmark::State& state)
+{
+    C_EmitraFacade* facade = new C_EmitraFacade();
+    const std::filesystem::path file = std::filesystem::path(KORVANE_SOURCE_DIR) / "data/Configs/CodeGen.ini";
+    for (auto _ : state)
+        facade->LoadTemplates(file.wstring().c_str());
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    facade->Release();
+}
+BENCHMARK(BM_LoadShippedTemplates)->Unit(benchmark::kMicrosecond);
+
 // The real facade over stored code: every generator whose slots are in place contributes.
 void BM_FacadeBuildMainFile(benchmark::State& state)
 {
