@@ -13,19 +13,19 @@
 
 #include "C_EmitraFacade.h"
 #include "C_MainFileBuilder.h"
+#include "C_TestProvider.h"
+#include "C_TestSettings.h"
 #include "CmProfile.h"
 #include "CmText.h"
 #include "support/C_FakeCodeGen.h"
-#include "support/C_TestProvider.h"
-#include "support/C_TestSettings.h"
 
 namespace {
 
 using tk8::emitra::C_EmitraFacade;
 using tk8::emitra::C_MainFileBuilder;
 using tk8::emitra::test::C_FakeCodeGen;
-using tk8::emitra::test::C_TestProvider;
-using tk8::emitra::test::C_TestSettings;
+using tk8::test::C_TestProvider;
+using tk8::test::C_TestSettings;
 
 constexpr int kLinesPerFunction = 60; // a few registers per unit, several units
 constexpr int kLinesPerInterrupt = 12;
