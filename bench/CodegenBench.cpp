@@ -13,19 +13,19 @@
 
 #include "C_EmitraFacade.h"
 #include "C_MainFileBuilder.h"
+#include "C_TestProvider.h"
+#include "C_TestSettings.h"
 #include "CmProfile.h"
 #include "CmText.h"
 #include "support/C_FakeCodeGen.h"
-#include "support/C_TestProvider.h"
-#include "support/C_TestSettings.h"
 
 namespace {
 
 using tk8::emitra::C_EmitraFacade;
 using tk8::emitra::C_MainFileBuilder;
 using tk8::emitra::test::C_FakeCodeGen;
-using tk8::emitra::test::C_TestProvider;
-using tk8::emitra::test::C_TestSettings;
+using tk8::test::C_TestProvider;
+using tk8::test::C_TestSettings;
 
 constexpr int kLinesPerFunction = 60; // a few registers per unit, several units
 constexpr int kLinesPerInterrupt = 12;
@@ -159,6 +159,19 @@ void BM_LoadTemplates(benchmark::State& state)
     facade->Release();
 }
 BENCHMARK(BM_LoadTemplates)->Unit(benchmark::kMillisecond);
+
+// The CodeGen.ini the program ships, loaded through the facade as at start-up:
+// one read of the file, then every generator looks up each of its rows.
+void BM_LoadShippedTemplates(benchmark::State& state)
+{
+    C_EmitraFacade* facade = new C_EmitraFacade();
+    const std::filesystem::path file = std::filesystem::path(KORVANE_SOURCE_DIR) / "data/Configs/CodeGen.ini";
+    for (auto _ : state)
+        facade->LoadTemplates(file.wstring().c_str());
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    facade->Release();
+}
+BENCHMARK(BM_LoadShippedTemplates)->Unit(benchmark::kMicrosecond);
 
 // The real facade over stored code: every generator whose slots are in place contributes.
 void BM_FacadeBuildMainFile(benchmark::State& state)

@@ -13,12 +13,14 @@ function(korvane_add_module name)
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.exports -Wl,--no-undefined)
 endfunction()
 
-# korvane_add_test(NAME SOURCES... LIBS...): a GoogleTest executable registered with CTest.
+# korvane_add_test(NAME SOURCES... LIBS...): a GoogleTest executable registered with CTest,
+# linked with the test support library (temporary folders, golden files, test doubles).
 # Test executables export their symbols so that modules they load reach the message recorder.
 function(korvane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE korvane_framework GTest::gtest GTest::gtest_main ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE korvane_framework korvane_test_support GTest::gtest GTest::gtest_main
+                        ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests ENABLE_EXPORTS ON)
   if(ARG_DEPENDS)

@@ -20,22 +20,30 @@ enum class Encoding { Utf8, Utf8Bom, Utf16Le };
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 
+enum class Kind { Blank, Comment, Header, Key, Text };
+
+// Where a name or value sits in its line's text. Offsets rather than views,
+// so that a line stays valid when it is copied or moved.
+struct Span {
+    std::size_t pos = 0;
+    std::size_t len = 0;
+};
+
 // One line of the file. raw holds the bytes the text was decoded from until
 // the line is edited, so untouched lines are written back byte for byte
-// (including bytes that were not valid in their encoding).
+// (including bytes that were not valid in their encoding). kind, name and
+// value are what the reader sees in text; Classify sets them when the line is
+// read or edited, so a lookup never parses a line again.
 struct Line {
     std::wstring text;
     std::wstring eol; // L"\r\n", L"\n", L"\r", or empty on a last line without break
     std::optional<std::string> raw;
-};
-
-enum class Kind { Blank, Comment, Header, Key, Text };
-
-// A line as the reader sees it; the views point into the line's text.
-struct Parsed {
     Kind kind = Kind::Blank;
-    std::wstring_view name;  // header name, key, or the trimmed bare text
-    std::wstring_view value; // trimmed and unquoted value of a key line
+    Span name{};  // header name, trimmed key, or the trimmed bare text
+    Span value{}; // trimmed and unquoted value of a key line
+
+    std::wstring_view Name() const { return std::wstring_view(text).substr(name.pos, name.len); }
+    std::wstring_view Value() const { return std::wstring_view(text).substr(value.pos, value.len); }
 };
 
 bool IsBlank(wchar_t c)
@@ -64,62 +72,38 @@ std::wstring_view Unquote(std::wstring_view s)
     return s;
 }
 
-Parsed Classify(std::wstring_view line)
+// Sets the line's kind, name and value from its text.
+void Classify(Line& line)
 {
-    const std::wstring_view t = Trim(line);
-    Parsed p;
+    const std::wstring_view text = line.text;
+    const auto spanOf = [&](std::wstring_view part) {
+        return Span{static_cast<std::size_t>(part.data() - text.data()), part.size()};
+    };
+    const std::wstring_view t = Trim(text);
+    line.kind = Kind::Blank;
+    line.name = Span{};
+    line.value = Span{};
     if (t.empty())
-        return p;
+        return;
     if (t.front() == L';') {
-        p.kind = Kind::Comment;
+        line.kind = Kind::Comment;
     } else if (t.front() == L'[') {
-        p.kind = Kind::Header;
+        line.kind = Kind::Header;
         const std::wstring_view rest = t.substr(1);
-        p.name = Trim(rest.substr(0, rest.find(L']')));
+        line.name = spanOf(Trim(rest.substr(0, rest.find(L']'))));
     } else if (const auto eq = t.find(L'='); eq != std::wstring_view::npos) {
-        p.kind = Kind::Key;
-        p.name = Trim(t.substr(0, eq));
-        p.value = Unquote(Trim(t.substr(eq + 1)));
+        line.kind = Kind::Key;
+        line.name = spanOf(Trim(t.substr(0, eq)));
+        line.value = spanOf(Unquote(Trim(t.substr(eq + 1))));
     } else {
-        p.kind = Kind::Text;
-        p.name = t;
+        line.kind = Kind::Text;
+        line.name = spanOf(t);
     }
-    return p;
 }
 
 bool IsEntry(Kind kind)
 {
     return kind == Kind::Key || kind == Kind::Text;
-}
-
-// Simple case folding for the scripts names are written in: ASCII, Latin-1,
-// Latin Extended-A, Greek and Cyrillic.
-wchar_t FoldCase(wchar_t c)
-{
-    const auto u = static_cast<std::uint32_t>(c);
-    if (u < 0x80)
-        return (u >= 'A' && u <= 'Z') ? static_cast<wchar_t>(u + 32) : c;
-    if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
-        return static_cast<wchar_t>(u + 32);
-    if ((u >= 0x100 && u <= 0x12F) || (u >= 0x132 && u <= 0x137) || (u >= 0x14A && u <= 0x177))
-        return static_cast<wchar_t>(u | 1);
-    if ((u >= 0x139 && u <= 0x148) || (u >= 0x179 && u <= 0x17E))
-        return (u & 1) ? static_cast<wchar_t>(u + 1) : c;
-    if (u == 0x178)
-        return static_cast<wchar_t>(0xFF);
-    if (u >= 0x391 && u <= 0x3AB && u != 0x3A2)
-        return static_cast<wchar_t>(u + 32);
-    if (u >= 0x410 && u <= 0x42F)
-        return static_cast<wchar_t>(u + 32);
-    if (u >= 0x400 && u <= 0x40F)
-        return static_cast<wchar_t>(u + 80);
-    return c;
-}
-
-bool SameName(std::wstring_view a, std::wstring_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return FoldCase(x) == FoldCase(y); });
 }
 
 std::wstring DecodeUtf16Le(std::string_view bytes)
@@ -341,6 +325,8 @@ struct C_CmIniDocument::Impl {
     void AdoptLines(std::vector<Line> newLines)
     {
         lines = std::move(newLines);
+        for (Line& line : lines)
+            Classify(line);
         const auto found = std::find_if(lines.begin(), lines.end(), [](const Line& l) { return !l.eol.empty(); });
         if (found != lines.end())
             eol = found->eol;
@@ -350,8 +336,7 @@ struct C_CmIniDocument::Impl {
     {
         const std::wstring_view name = Trim(section);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const Parsed p = Classify(lines[i].text);
-            if (p.kind == Kind::Header && SameName(p.name, name))
+            if (lines[i].kind == Kind::Header && CmEqualsNoCase(lines[i].Name(), name))
                 return i;
         }
         return npos;
@@ -361,7 +346,7 @@ struct C_CmIniDocument::Impl {
     std::size_t SectionEnd(std::size_t header) const
     {
         std::size_t i = header + 1;
-        while (i < lines.size() && Classify(lines[i].text).kind != Kind::Header)
+        while (i < lines.size() && lines[i].kind != Kind::Header)
             ++i;
         return i;
     }
@@ -371,8 +356,7 @@ struct C_CmIniDocument::Impl {
         const std::wstring_view name = Trim(key);
         const std::size_t end = SectionEnd(header);
         for (std::size_t i = header + 1; i < end; ++i) {
-            const Parsed p = Classify(lines[i].text);
-            if (p.kind == Kind::Key && SameName(p.name, name))
+            if (lines[i].kind == Kind::Key && CmEqualsNoCase(lines[i].Name(), name))
                 return i;
         }
         return npos;
@@ -385,7 +369,7 @@ struct C_CmIniDocument::Impl {
         std::size_t at = header + 1;
         const std::size_t end = SectionEnd(header);
         for (std::size_t i = header + 1; i < end; ++i) {
-            if (IsEntry(Classify(lines[i].text).kind))
+            if (IsEntry(lines[i].kind))
                 at = i + 1;
         }
         return at;
@@ -396,7 +380,9 @@ struct C_CmIniDocument::Impl {
     {
         if (at > 0 && lines[at - 1].eol.empty())
             lines[at - 1].eol = eol;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), eol, std::nullopt});
+        Line line{std::move(text), eol, std::nullopt};
+        Classify(line);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     }
 
     std::size_t AppendSection(std::wstring_view section)
@@ -415,6 +401,7 @@ struct C_CmIniDocument::Impl {
             ++keep;
         text = text.substr(0, keep) + std::wstring(value);
         lines[index].raw.reset();
+        Classify(lines[index]);
     }
 
     void EraseEntries(std::size_t header, std::size_t& firstErased)
@@ -423,7 +410,7 @@ struct C_CmIniDocument::Impl {
         std::vector<Line> kept(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(header + 1));
         firstErased = npos;
         for (std::size_t i = header + 1; i < end; ++i) {
-            if (IsEntry(Classify(lines[i].text).kind)) {
+            if (IsEntry(lines[i].kind)) {
                 if (firstErased == npos)
                     firstErased = kept.size();
                 continue;
@@ -514,7 +501,7 @@ std::optional<std::wstring> C_CmIniDocument::Value(std::wstring_view section, st
     const std::size_t index = m_impl->FindKey(header, key);
     if (index == Impl::npos)
         return std::nullopt;
-    return std::wstring(Classify(m_impl->lines[index].text).value);
+    return std::wstring(m_impl->lines[index].Value());
 }
 
 bool C_CmIniDocument::HasSection(std::wstring_view section) const
@@ -526,9 +513,8 @@ std::vector<std::wstring> C_CmIniDocument::SectionNames() const
 {
     std::vector<std::wstring> names;
     for (const Line& line : m_impl->lines) {
-        const Parsed p = Classify(line.text);
-        if (p.kind == Kind::Header)
-            names.emplace_back(p.name);
+        if (line.kind == Kind::Header)
+            names.emplace_back(line.Name());
     }
     return names;
 }
@@ -541,9 +527,9 @@ std::vector<C_CmIniDocument::Entry> C_CmIniDocument::Entries(std::wstring_view s
         return entries;
     const std::size_t end = m_impl->SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        const Parsed p = Classify(m_impl->lines[i].text);
-        if (IsEntry(p.kind))
-            entries.push_back(Entry{std::wstring(p.name), std::wstring(p.value), p.kind == Kind::Key});
+        const Line& line = m_impl->lines[i];
+        if (IsEntry(line.kind))
+            entries.push_back(Entry{std::wstring(line.Name()), std::wstring(line.Value()), line.kind == Kind::Key});
     }
     return entries;
 }

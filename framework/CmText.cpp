@@ -1,5 +1,6 @@
 #include "CmText.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace orlith::common {
@@ -54,7 +55,70 @@ std::size_t DecodeUtf8(std::string_view bytes, std::size_t i, char32_t& cp)
     return len;
 }
 
+// Ranges of Latin Extended-A where an upper-case letter and its lower-case
+// partner sit side by side: upper on the even code point in the first kind,
+// on the odd one in the second.
+bool IsEvenUpperPair(std::uint32_t u)
+{
+    return (u >= 0x100 && u <= 0x12F) || (u >= 0x132 && u <= 0x137) || (u >= 0x14A && u <= 0x177);
+}
+
+bool IsOddUpperPair(std::uint32_t u)
+{
+    return (u >= 0x139 && u <= 0x148) || (u >= 0x179 && u <= 0x17E);
+}
+
 } // namespace
+
+wchar_t CmFoldCase(wchar_t c)
+{
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u < 0x80)
+        return (u >= 'A' && u <= 'Z') ? static_cast<wchar_t>(u + 32) : c;
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
+        return static_cast<wchar_t>(u + 32);
+    if (IsEvenUpperPair(u))
+        return static_cast<wchar_t>(u | 1);
+    if (IsOddUpperPair(u))
+        return (u & 1) ? static_cast<wchar_t>(u + 1) : c;
+    if (u == 0x178)
+        return static_cast<wchar_t>(0xFF);
+    if (u >= 0x391 && u <= 0x3AB && u != 0x3A2)
+        return static_cast<wchar_t>(u + 32);
+    if (u >= 0x410 && u <= 0x42F)
+        return static_cast<wchar_t>(u + 32);
+    if (u >= 0x400 && u <= 0x40F)
+        return static_cast<wchar_t>(u + 80);
+    return c;
+}
+
+wchar_t CmUpperCase(wchar_t c)
+{
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') ? static_cast<wchar_t>(u - 32) : c;
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+        return static_cast<wchar_t>(u - 32);
+    if (u == 0xFF)
+        return static_cast<wchar_t>(0x178);
+    if (IsEvenUpperPair(u))
+        return static_cast<wchar_t>(u & ~1u);
+    if (IsOddUpperPair(u))
+        return (u & 1) ? c : static_cast<wchar_t>(u - 1);
+    if (u >= 0x3B1 && u <= 0x3CB && u != 0x3C2)
+        return static_cast<wchar_t>(u - 32);
+    if (u >= 0x430 && u <= 0x44F)
+        return static_cast<wchar_t>(u - 32);
+    if (u >= 0x450 && u <= 0x45F)
+        return static_cast<wchar_t>(u - 80);
+    return c;
+}
+
+bool CmEqualsNoCase(std::wstring_view a, std::wstring_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return CmFoldCase(x) == CmFoldCase(y); });
+}
 
 std::string CmToUtf8(std::wstring_view text)
 {

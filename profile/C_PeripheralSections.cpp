@@ -1,23 +1,16 @@
 #include "C_PeripheralSections.h"
 
-#include <cwctype>
-
 #include "C_ItemText.h"
+#include "CmText.h"
 
 namespace tk8::sorvel {
 namespace {
 
 constexpr std::wstring_view kPrefix = L"peripheral ";
 
-bool StartsWithNoCase(std::wstring_view text, std::wstring_view lowerPrefix)
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix)
 {
-    if (text.size() < lowerPrefix.size())
-        return false;
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        if (static_cast<wchar_t>(std::towlower(static_cast<wint_t>(text[i]))) != lowerPrefix[i])
-            return false;
-    }
-    return true;
+    return text.size() >= prefix.size() && orlith::common::CmEqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "C_CodeColorizer.h"
 
-#include <cwctype>
 #include <iterator>
+
+#include "CmText.h"
 
 namespace tk8::app {
 namespace {
@@ -12,17 +13,6 @@ constexpr std::wstring_view kKeywords[] = {
     L"CHIP", L"CALL", L"AND", L"OR", L".data", L".code", L"org", L"jmp",
 };
 constexpr std::wstring_view kDirectives[] = {L".ENDP"};
-
-bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::towlower(static_cast<std::wint_t>(a[i])) != std::towlower(static_cast<std::wint_t>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -40,7 +30,7 @@ bool C_CodeColorizer::IsSeparator(wchar_t c)
 bool C_CodeColorizer::IsInList(std::wstring_view token, const std::wstring_view* list, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        if (EqualsIgnoringCase(token, list[i]))
+        if (orlith::common::CmEqualsNoCase(token, list[i]))
             return true;
     }
     return false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <cwctype>
 
+#include "CmText.h"
 #include "CodeGenTypes.h"
 
 namespace tk8::emitra {
@@ -143,10 +143,7 @@ std::wstring C_Notation::Declaration(std::wstring_view head)
 
 bool C_Notation::EqualsNoCase(std::wstring_view a, std::wstring_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y));
-           });
+    return orlith::common::CmEqualsNoCase(a, b);
 }
 
 } // namespace tk8::emitra

@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "C_Notation.h"
+#include "CmText.h"
 
 namespace tk8::emitra {
 namespace {
@@ -63,7 +64,7 @@ double C_TickwaveClock::FrequencyMultiplier(std::wstring_view unit)
 {
     std::wstring upper(unit);
     for (wchar_t& c : upper)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+        c = orlith::common::CmUpperCase(c);
     return Lookup(kFrequencyUnits, upper);
 }
 

@@ -10,9 +10,12 @@
 #include <map>
 #include <string>
 
+#include "GoldenFile.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using tk8::test::CompareWithGoldenFile;
 
 const fs::path kKorvane = fs::path(KORVANE_BIN_DIR) / "korvane";
 const fs::path kData = fs::path(KORVANE_TEST_DATA);
@@ -77,7 +80,7 @@ TEST_F(KorvaneTest, ChipsListsTheCatalogue)
 {
     const Result r = Run("chips");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, Read(kData / "golden" / "chips.txt"));
+    EXPECT_EQ(CompareWithGoldenFile(r.out, kData / "golden" / "chips.txt"), "");
     EXPECT_EQ(r.err, "");
 }
 
@@ -87,10 +90,10 @@ TEST_F(KorvaneTest, NewCreatesAndSavesTheProject)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, (dir / "Blink" / "Blink.kvp").string() + "\n");
     const fs::path folder = dir / "Blink";
-    EXPECT_EQ(Read(folder / "Blink.kvp"), Read(kData / "golden" / "new.kvp"));
-    EXPECT_EQ(Read(folder / "Blink.kvp.bk"), Read(kData / "golden" / "new.kvp"));
-    EXPECT_EQ(Read(folder / "Blink.c"), Read(kData / "golden" / "new.c"));
-    EXPECT_EQ(Read(folder / "Blink.asm"), Read(kData / "golden" / "new.asm"));
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Blink.kvp"), kData / "golden" / "new.kvp"), "");
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Blink.kvp.bk"), kData / "golden" / "new.kvp"), "");
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Blink.c"), kData / "golden" / "new.c"), "");
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Blink.asm"), kData / "golden" / "new.asm"), "");
     EXPECT_TRUE(fs::is_regular_file(folder / "Blink.cg"));
 }
 
@@ -124,8 +127,8 @@ TEST_F(KorvaneTest, GenerateWritesTheFilesOfTheSampleProject)
     const fs::path folder = dir / "Sample";
     EXPECT_EQ(Read(folder / "Sample.kvp"), Read(kData / "sample" / "Sample.kvp"));
     EXPECT_EQ(Read(folder / "Sample.kvp.bk"), Read(kData / "sample" / "Sample.kvp"));
-    EXPECT_EQ(Read(folder / "Sample.c"), Read(kData / "golden" / "sample.c"));
-    EXPECT_EQ(Read(folder / "Sample.asm"), Read(kData / "golden" / "sample.asm"));
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Sample.c"), kData / "golden" / "sample.c"), "");
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Sample.asm"), kData / "golden" / "sample.asm"), "");
     EXPECT_TRUE(fs::is_regular_file(folder / "Sample.cg"));
     // A second run over its own output changes nothing.
     const auto once = Snapshot(dir);
@@ -173,9 +176,9 @@ TEST_F(KorvaneTest, ATimerProjectGeneratesTheTimerCode)
         EXPECT_EQ(r.err, "") << arguments;
     }
     const fs::path folder = dir / "Timer";
-    EXPECT_EQ(Read(folder / "Timer.kvp"), Read(kData / "golden" / "timer.kvp"));
-    EXPECT_EQ(Read(folder / "Timer.c"), Read(kData / "golden" / "timer.c"));
-    EXPECT_EQ(Read(folder / "Timer.asm"), Read(kData / "golden" / "timer.asm"));
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Timer.kvp"), kData / "golden" / "timer.kvp"), "");
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Timer.c"), kData / "golden" / "timer.c"), "");
+    EXPECT_EQ(CompareWithGoldenFile(Read(folder / "Timer.asm"), kData / "golden" / "timer.asm"), "");
     const std::string stored = Read(folder / "Timer.cg");
     for (const char* unit : {"[Tickwave_T0]", "[Tickwave_TC0]"}) {
         const auto section = stored.find(unit);
@@ -256,8 +259,8 @@ TEST_F(KorvaneTest, AProjectPathWithoutKvpGetsAppendedNames)
     const Result r = Run("generate sample.project");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Read(dir / "sample.project"), Read(kData / "sample" / "Sample.kvp"));
-    EXPECT_EQ(Read(dir / "sample.project.c"), Read(kData / "golden" / "sample.c"));
-    EXPECT_EQ(Read(dir / "sample.project.asm"), Read(kData / "golden" / "sample.asm"));
+    EXPECT_EQ(CompareWithGoldenFile(Read(dir / "sample.project.c"), kData / "golden" / "sample.c"), "");
+    EXPECT_EQ(CompareWithGoldenFile(Read(dir / "sample.project.asm"), kData / "golden" / "sample.asm"), "");
     EXPECT_TRUE(fs::is_regular_file(dir / "sample.project.cg"));
     EXPECT_TRUE(fs::is_regular_file(dir / "sample.project.bk"));
 }

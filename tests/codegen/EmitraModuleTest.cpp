@@ -12,7 +12,7 @@
 #include "CmExport.h"
 #include "CodeGenTypes.h"
 #include "I_EmitraFacade.h"
-#include "support/C_TestProvider.h"
+#include "C_TestProvider.h"
 #include "support/Golden.h"
 
 namespace tk8::emitra::test {

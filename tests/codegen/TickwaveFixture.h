@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "support/C_TestProvider.h"
-#include "support/C_TestSettings.h"
+#include "C_TestProvider.h"
+#include "C_TestSettings.h"
 #include "C_TickwaveCodeGen.h"
 
 namespace tk8::emitra::test {

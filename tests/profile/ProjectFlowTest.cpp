@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include "CmExport.h"
+#include "GoldenFile.h"
 #include "SorvelHarness.h"
 
 namespace sorvel_test {
@@ -25,10 +26,7 @@ TEST_F(ProjectFlowTest, NewProjectWritesACompleteWorkingCopy)
     Sorvel().SetActivePeripheral(1);
     EXPECT_EQ(Sorvel().FinishNewProject(), 1);
 
-    std::ifstream golden(DataPath("golden/new_project.kvp.bk"), std::ios::binary);
-    std::ostringstream expected;
-    expected << golden.rdbuf();
-    EXPECT_EQ(ReadBytes(workingCopy), expected.str());
+    EXPECT_EQ(tk8::test::CompareWithGoldenFile(ReadBytes(workingCopy), DataPath("golden/new_project.kvp.bk")), "");
     EXPECT_FALSE(fs::exists(CmToUtf8(projectPath)));
     EXPECT_TRUE(recorder.Entries().empty());
 }

@@ -58,6 +58,36 @@ TEST(IniDocument, CopiesAreIndependentAndMovedFromIsEmpty)
     EXPECT_EQ(copy.Value(L"S", L"k"), L"1");
 }
 
+// Lines are read once, so every edit must leave the lines it touches read
+// the way a fresh load would read them.
+TEST(IniDocument, EditedLinesReadLikeLoadedOnes)
+{
+    C_CmIniDocument doc;
+    doc.SetText(L"[S]\r\nk = 1\r\n; note\r\n");
+    doc.SetValue(L"s", L"K", L"'quoted'  ");
+    EXPECT_EQ(doc.Value(L"S", L"k"), L"quoted");
+    doc.SetValue(L"S", L"  new ", L"2");
+    EXPECT_EQ(doc.Value(L"S", L"NEW"), L"2");
+    doc.SetValue(L"T", L"x", L"3");
+    EXPECT_EQ(doc.SectionNames(), (std::vector<std::wstring>{L"S", L"T"}));
+    EXPECT_EQ(doc.Value(L"t", L"X"), L"3");
+
+    doc.ReplaceSection(L"S", {L" a = \"1\" ", L";not a key", L"bare"});
+    const auto entries = doc.Entries(L"S");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, L"a");
+    EXPECT_EQ(entries[0].value, L"1");
+    EXPECT_EQ(entries[1].key, L"bare");
+    EXPECT_FALSE(entries[1].hasEquals);
+    EXPECT_EQ(doc.Value(L"S", L"k"), std::nullopt);
+
+    // A copy reads its own text, not the original's.
+    C_CmIniDocument copy = doc;
+    doc.SetValue(L"S", L"a", L"changed");
+    EXPECT_EQ(copy.Value(L"S", L"a"), L"1");
+    EXPECT_EQ(doc.Value(L"S", L"a"), L"changed");
+}
+
 TEST(IniDocument, FailedLoadLeavesTheDocumentEmpty)
 {
     TempFolder folder;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "CmProfile.h"
+#include "GoldenFile.h"
 #include "IniTestSupport.h"
 
 using namespace std::literals;
@@ -115,7 +116,7 @@ TEST(IniWrite, FiveWritesBuildThreeSections)
     EXPECT_TRUE(CmWriteProfileString(L"Chip", L"Clock", L"8MHz", file.c_str()));
     EXPECT_TRUE(CmWriteProfileString(L"Project", L"Version", L"2", file.c_str()));
     EXPECT_TRUE(CmWriteProfileString(L"chip", L"NAME", L"TK8B20", file.c_str()));
-    EXPECT_EQ(ReadBytes(file), ReadBytes(FixturePath("five_writes.golden.ini")));
+    EXPECT_EQ(tk8::test::CompareWithGoldenFile(ReadBytes(file), FixturePath("five_writes.golden.ini")), "");
 }
 
 TEST(IniWrite, DeletesKeepComments)
@@ -126,7 +127,7 @@ TEST(IniWrite, DeletesKeepComments)
     EXPECT_TRUE(CmWriteProfileString(L"Keep", L"Drop", nullptr, file.c_str()));
     EXPECT_TRUE(CmWriteProfileString(L"gone", nullptr, nullptr, file.c_str()));
     EXPECT_TRUE(CmWriteProfileString(L"Gone", nullptr, nullptr, file.c_str())); // already gone
-    EXPECT_EQ(ReadBytes(file), ReadBytes(FixturePath("deletes.golden.ini")));
+    EXPECT_EQ(tk8::test::CompareWithGoldenFile(ReadBytes(file), FixturePath("deletes.golden.ini")), "");
 }
 
 TEST(IniWrite, StructRoundTrip)

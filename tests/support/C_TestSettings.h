@@ -6,7 +6,7 @@
 
 #include "I_PeripheralSettings.h"
 
-namespace tk8::emitra::test {
+namespace tk8::inline test {
 
 // A peripheral settings object whose items are whatever the test puts in its
 // maps; an unknown item reads as 0 or null. Lives on the test's stack:
@@ -71,4 +71,4 @@ private:
     int m_updateMode = 0;
 };
 
-} // namespace tk8::emitra::test
+} // namespace tk8::inline test

@@ -5,7 +5,7 @@
 #include "C_TestSettings.h"
 #include "I_SorvelFacade.h"
 
-namespace tk8::emitra::test {
+namespace tk8::inline test {
 
 // A settings provider double: answers the chip-profile identifier, hands out
 // the settings objects the test registers (null for any other id) and the
@@ -67,4 +67,4 @@ public:
     const wchar_t* GetTemplateFile1() override { return nullTemplateFiles ? nullptr : templateFile1.c_str(); }
 };
 
-} // namespace tk8::emitra::test
+} // namespace tk8::inline test
