@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "C_CmMessageRecorder.h"
 #include "C_NewProjectSetup.h"
 #include "C_ProjectManager.h"
 #include "CmText.h"
+#include "GoldenFile.h"
 #include "ProjectFiles.h"
 #include "TempFolder.h"
 
@@ -25,18 +25,18 @@ const std::wstring kBinDir = CmFromUtf8(KORVANE_BIN_DIR);
 
 std::string ReadBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadFileBytes(path);
 }
 
 std::string ReadBytes(const std::wstring& path)
 {
-    return ReadBytes(std::filesystem::path(CmToUtf8(path)));
+    return ReadFileBytes(std::filesystem::path(CmToUtf8(path)));
 }
 
-std::string Golden(const char* name)
+// Empty when the file's bytes match the golden file (or rewrote it in update mode).
+std::string MatchesGolden(const std::filesystem::path& file, const char* name)
 {
-    return ReadBytes(std::filesystem::path(KORVANE_TEST_DATA) / "golden" / name);
+    return CompareWithGoldenFile(ReadFileBytes(file), std::filesystem::path(KORVANE_TEST_DATA) / "golden" / name);
 }
 
 // A view that remembers what it was asked to show.
@@ -132,8 +132,8 @@ TEST_F(ProjectManagerTest, NewProjectWritesTheFiveFilesOnce)
     // The project file is the working copy, naming the chip.
     EXPECT_EQ(ReadBytes(folder / "Demo.kvp"), ReadBytes(folder / "Demo.kvp.bk"));
     EXPECT_NE(ReadBytes(folder / "Demo.kvp").find("ChipName=TK8P2711"), std::string::npos);
-    EXPECT_EQ(ReadBytes(folder / "Demo.c"), Golden("new_TK8P2711.c"));
-    EXPECT_EQ(ReadBytes(folder / "Demo.asm"), Golden("new_TK8P2711.asm"));
+    EXPECT_EQ(MatchesGolden(folder / "Demo.c", "new_TK8P2711.c"), "");
+    EXPECT_EQ(MatchesGolden(folder / "Demo.asm", "new_TK8P2711.asm"), "");
 }
 
 TEST_F(ProjectManagerTest, SavingACProjectWritesTheViewTextAndAFreshAssemblyBuild)
