@@ -29,7 +29,7 @@ Source LoadForWrite(C_CmIniDocument& doc, const wchar_t* file)
     if (!doc.LoadForUpdate(file))
         return Source::Unreadable;
     struct stat st {};
-    return ::stat(CmToUtf8(file).c_str(), &st) == 0 ? Source::Loaded : Source::Missing;
+    return ::stat(CmPathToBytes(file).c_str(), &st) == 0 ? Source::Loaded : Source::Missing;
 }
 
 std::uint32_t CopyString(std::wstring_view text, wchar_t* buffer, std::uint32_t size)
