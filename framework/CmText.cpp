@@ -92,8 +92,13 @@ std::string CmToUtf8(std::wstring_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t c : text)
-        AppendUtf8(out, static_cast<char32_t>(static_cast<std::uint32_t>(c)));
+    for (wchar_t c : text) {
+        const auto cp = static_cast<char32_t>(static_cast<std::uint32_t>(c));
+        if (cp >= kByteEscapeBase + kFirstEscapedByte && cp <= kByteEscapeBase + kLastEscapedByte)
+            out += static_cast<char>(cp - kByteEscapeBase);
+        else
+            AppendUtf8(out, cp);
+    }
     return out;
 }
 
@@ -104,16 +109,7 @@ std::wstring CmFromUtf8(std::string_view bytes)
 
 std::string CmPathToBytes(std::wstring_view path)
 {
-    std::string out;
-    out.reserve(path.size());
-    for (wchar_t c : path) {
-        const auto cp = static_cast<char32_t>(static_cast<std::uint32_t>(c));
-        if (cp >= kByteEscapeBase + kFirstEscapedByte && cp <= kByteEscapeBase + kLastEscapedByte)
-            out += static_cast<char>(cp - kByteEscapeBase);
-        else
-            AppendUtf8(out, cp);
-    }
-    return out;
+    return CmToUtf8(path);
 }
 
 std::wstring CmPathFromBytes(std::string_view bytes)

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <sys/resource.h>
@@ -102,6 +103,11 @@ struct FailureCase {
     int error;
     bool needsNonRoot;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 void LinkIntoMissingFolder(const ByteFolder& folder)
 {
