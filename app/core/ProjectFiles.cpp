@@ -20,10 +20,8 @@ std::filesystem::path ToPath(const std::wstring& path)
 
 std::wstring DeriveProjectFile(const std::wstring& projectPath, std::wstring_view extension)
 {
-    const std::size_t slash = projectPath.rfind(L'/');
-    const std::size_t nameStart = slash == std::wstring::npos ? 0 : slash + 1;
-    std::wstring result = projectPath.substr(0, nameStart);
-    const std::wstring_view name = std::wstring_view(projectPath).substr(nameStart);
+    std::wstring result(orlith::common::CmFolderOf(projectPath));
+    const std::wstring_view name = orlith::common::CmFileNameOf(projectPath);
     constexpr std::wstring_view kProjectExtension = L".kvp";
     if (name.find(kProjectExtension) == std::wstring_view::npos) {
         result.append(name);
