@@ -130,7 +130,7 @@ C_TickwaveHarness::C_TickwaveHarness(C_TickwaveSettings& settings, const std::st
 
 void C_TickwaveHarness::EnableUnits(const std::vector<int>& units)
 {
-    for (int unit = 0; unit < C_TickwaveRun::kUnitCount; ++unit)
+    for (int unit = 0; unit < C_UnitRun::kUnitCount; ++unit)
         generator.SetUnitCodeGen(unit, 0);
     for (const int unit : units)
         generator.SetUnitCodeGen(unit, 1);

@@ -2,7 +2,7 @@
 
 namespace tk8::emitra {
 
-class C_TickwaveRun;
+class C_UnitRun;
 
 // Driver of the timer/counters TC0..TC3 (units 4..7): one routine over four
 // rows of setting ids. Reads the unit's settings from the run, computes the
@@ -13,7 +13,7 @@ class C_TickwaveCounterDriver {
 public:
     C_TickwaveCounterDriver() = delete;
 
-    static void Run(C_TickwaveRun& run);
+    static void Run(C_UnitRun& run);
 };
 
 } // namespace tk8::emitra

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "C_Emitra.h"
-#include "C_TickwaveRun.h"
+#include "C_UnitRun.h"
 
 namespace tk8::emitra {
 
@@ -39,7 +39,7 @@ private:
     std::wstring RunDriver(I_PeripheralSettings& settings, int unit, int codeType);
     void ShowPendingMessage();
 
-    C_TickwaveRun::TemplateLookup m_templates;
+    C_UnitRun::TemplateLookup m_templates;
     S_TickwavePending m_pending;
     std::wstring m_function;
     std::wstring m_interrupt;

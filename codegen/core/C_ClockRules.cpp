@@ -1,4 +1,4 @@
-#include "C_TickwaveClock.h"
+#include "C_ClockRules.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -54,12 +54,12 @@ std::wstring TextOf(I_PeripheralSettings* settings, int item)
 
 double FcpuDivider(I_PeripheralSettings* settings)
 {
-    return C_TickwaveClock::NumberAfter(TextOf(settings, kFcpuSelection), kFhoscPrefix);
+    return C_ClockRules::NumberAfter(TextOf(settings, kFcpuSelection), kFhoscPrefix);
 }
 
 } // namespace
 
-double C_TickwaveClock::FrequencyMultiplier(std::wstring_view unit)
+double C_ClockRules::FrequencyMultiplier(std::wstring_view unit)
 {
     std::wstring upper(unit);
     for (wchar_t& c : upper)
@@ -67,12 +67,12 @@ double C_TickwaveClock::FrequencyMultiplier(std::wstring_view unit)
     return Lookup(kFrequencyUnits, upper);
 }
 
-double C_TickwaveClock::TimeMultiplier(std::wstring_view unit)
+double C_ClockRules::TimeMultiplier(std::wstring_view unit)
 {
     return Lookup(kTimeUnits, unit);
 }
 
-double C_TickwaveClock::NumberAfter(std::wstring_view text, std::size_t skip)
+double C_ClockRules::NumberAfter(std::wstring_view text, std::size_t skip)
 {
     if (text.size() <= skip)
         return 0.0;
@@ -80,7 +80,7 @@ double C_TickwaveClock::NumberAfter(std::wstring_view text, std::size_t skip)
     return std::wcstod(rest.c_str(), nullptr);
 }
 
-int C_TickwaveClock::SourceCode(std::wstring_view sourceText)
+int C_ClockRules::SourceCode(std::wstring_view sourceText)
 {
     if (sourceText == L"Fcpu")
         return kSourceFcpu;
@@ -89,7 +89,7 @@ int C_TickwaveClock::SourceCode(std::wstring_view sourceText)
     return kSourceNone;
 }
 
-double C_TickwaveClock::ClockHz(I_PeripheralSettings* settings, int source, int rateList)
+double C_ClockRules::ClockHz(I_PeripheralSettings* settings, int source, int rateList)
 {
     if (settings == nullptr)
         return 0.0;
@@ -105,12 +105,12 @@ double C_TickwaveClock::ClockHz(I_PeripheralSettings* settings, int source, int 
     }
 }
 
-double C_TickwaveClock::Seconds(std::wstring_view unit, double value)
+double C_ClockRules::Seconds(std::wstring_view unit, double value)
 {
     return TimeMultiplier(unit) * value;
 }
 
-std::wstring C_TickwaveClock::ClockComment(I_PeripheralSettings* settings, int source)
+std::wstring C_ClockRules::ClockComment(I_PeripheralSettings* settings, int source)
 {
     if (settings == nullptr || (source != kSourceFcpu && source != kSourceFhosc))
         return std::wstring();

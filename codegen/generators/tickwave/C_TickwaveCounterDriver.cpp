@@ -3,8 +3,8 @@
 #include <string>
 
 #include "C_Notation.h"
-#include "C_TickwaveClock.h"
-#include "C_TickwaveRun.h"
+#include "C_ClockRules.h"
+#include "C_UnitRun.h"
 #include "C_TickwaveValues.h"
 
 namespace tk8::emitra {
@@ -90,11 +90,11 @@ const wchar_t* Bit(bool set)
     return set ? L"B0BSET" : L"B0BCLR";
 }
 
-S_Counter Read(C_TickwaveRun& run)
+S_Counter Read(C_UnitRun& run)
 {
     const int index = run.Unit() - 4;
     const S_CounterIds& id = kIds[index];
-    const int source = C_TickwaveClock::SourceCode(run.Text(id.source));
+    const int source = C_ClockRules::SourceCode(run.Text(id.source));
     const int rateList = source == kSourceFcpu ? id.fcpuList : id.fhoscList;
     unsigned bits = 0;
     if (source == kSourceFcpu)
@@ -103,11 +103,11 @@ S_Counter Read(C_TickwaveRun& run)
         bits = V::RateBits(static_cast<int>(run.Choice(id.fhoscIndex, id.fhoscItem, id.fhoscList)));
 
     S_CounterInputs in{};
-    in.clock = C_TickwaveClock::ClockHz(&run.Settings(), source, rateList);
-    in.interval = C_TickwaveClock::Seconds(run.Text(id.intervalUnit), run.Real(id.intervalValue));
+    in.clock = C_ClockRules::ClockHz(&run.Settings(), source, rateList);
+    in.interval = C_ClockRules::Seconds(run.Text(id.intervalUnit), run.Real(id.intervalValue));
     const double highValue = run.Int(id.highFlag) == -1 ? 0.0 : run.Real(id.highValue);
-    in.highTime = C_TickwaveClock::Seconds(run.Text(id.highUnit), highValue);
-    in.buzzerHz = C_TickwaveClock::FrequencyMultiplier(run.Text(id.buzzerUnit)) * run.Real(id.buzzerValue);
+    in.highTime = C_ClockRules::Seconds(run.Text(id.highUnit), highValue);
+    in.buzzerHz = C_ClockRules::FrequencyMultiplier(run.Text(id.buzzerUnit)) * run.Real(id.buzzerValue);
     in.buzzerFlag = run.Int(id.buzzer);
     in.pwmFlag = run.Int(id.pwm);
     in.dutyFlag = run.Int(id.dutyMode);
@@ -176,7 +176,7 @@ void FillMode(std::wstring& mode, const S_Counter& tc, bool isC)
 }
 
 // The clock-select fragment: CKS1/CKS2 bits where the chip has them, else X8.
-std::wstring ClockSelect(C_TickwaveRun& run, const S_Counter& tc, const std::wstring& sourceText)
+std::wstring ClockSelect(C_UnitRun& run, const S_Counter& tc, const std::wstring& sourceText)
 {
     std::wstring text = run.Template(L"CLKSrcSelCodeGen");
     if (text.empty())
@@ -219,12 +219,12 @@ std::wstring ClockSelect(C_TickwaveRun& run, const S_Counter& tc, const std::wst
     return text;
 }
 
-void EmitModeAndClockSelect(C_TickwaveRun& run, const S_Counter& tc)
+void EmitModeAndClockSelect(C_UnitRun& run, const S_Counter& tc)
 {
     const std::wstring sourceText = run.Text(tc.id.source);
     std::wstring mode = run.Template(tc.Named(L"TC#MCodeGen"));
     FillMode(mode, tc, run.IsC());
-    Replace(mode, tc.Named(L"__TC#FcpuOrFhosc_C"), C_TickwaveClock::ClockComment(&run.Settings(), tc.source));
+    Replace(mode, tc.Named(L"__TC#FcpuOrFhosc_C"), C_ClockRules::ClockComment(&run.Settings(), tc.source));
     const std::wstring select = ClockSelect(run, tc, sourceText);
     if (!select.empty()) {
         // The clock-select fragment carries the source comment itself.
@@ -235,7 +235,7 @@ void EmitModeAndClockSelect(C_TickwaveRun& run, const S_Counter& tc)
     run.Emit(tc.rateList, mode + select);
 }
 
-std::wstring IntervalComment(C_TickwaveRun& run, const S_Counter& tc)
+std::wstring IntervalComment(C_UnitRun& run, const S_Counter& tc)
 {
     if (tc.BuzzerMode()) {
         // The full buzzer period in milliseconds, then the frequency as entered.
@@ -248,7 +248,7 @@ std::wstring IntervalComment(C_TickwaveRun& run, const S_Counter& tc)
     return interval + L"(" + C_Notation::Real(1.0 / tc.in.interval, L"HZ") + L")";
 }
 
-unsigned CheckedReload(C_TickwaveRun& run, double rounded, double v, const S_Counter& tc)
+unsigned CheckedReload(C_UnitRun& run, double rounded, double v, const S_Counter& tc)
 {
     const S_CheckedValue reload = V::CheckReload(rounded, v, tc.source, run.IsPending());
     if (reload.illegal)
@@ -256,7 +256,7 @@ unsigned CheckedReload(C_TickwaveRun& run, double rounded, double v, const S_Cou
     return reload.value;
 }
 
-void EmitCountAndReload(C_TickwaveRun& run, const S_Counter& tc)
+void EmitCountAndReload(C_UnitRun& run, const S_Counter& tc)
 {
     const S_CheckedValue count = V::CheckCount(V::CountValue(tc.in), tc.source);
     if (count.illegal)
@@ -276,7 +276,7 @@ void EmitCountAndReload(C_TickwaveRun& run, const S_Counter& tc)
     run.Emit(tc.id.autoReload, reloadBlock);
 }
 
-void EmitPeriod(C_TickwaveRun& run, const S_Counter& tc)
+void EmitPeriod(C_UnitRun& run, const S_Counter& tc)
 {
     const int period = run.Int(tc.id.periodIndex);
     std::wstring block = run.Template(L"PWMPeriodCodeGen");
@@ -299,7 +299,7 @@ void EmitPeriod(C_TickwaveRun& run, const S_Counter& tc)
     run.Emit(tc.id.periodIndex, block);
 }
 
-void EmitHighPulse(C_TickwaveRun& run, const S_Counter& tc)
+void EmitHighPulse(C_UnitRun& run, const S_Counter& tc)
 {
     std::wstring block;
     if (tc.DutyMode()) {
@@ -319,7 +319,7 @@ void EmitHighPulse(C_TickwaveRun& run, const S_Counter& tc)
 
 } // namespace
 
-void C_TickwaveCounterDriver::Run(C_TickwaveRun& run)
+void C_TickwaveCounterDriver::Run(C_UnitRun& run)
 {
     const S_Counter tc = Read(run);
 

@@ -18,9 +18,9 @@ enum E_TickwaveSource : int {
 // reads as missing settings). Bad input is not refused: a divider of 0 or a
 // text without a number gives an infinite or NaN clock, and callers treat a
 // non-finite register value as illegal.
-class C_TickwaveClock {
+class C_ClockRules {
 public:
-    C_TickwaveClock() = delete;
+    C_ClockRules() = delete;
 
     // Hz per unit for "MHZ", "KHZ", "HZ", looked up after upper-casing; 0 for any other text.
     static double FrequencyMultiplier(std::wstring_view unit);

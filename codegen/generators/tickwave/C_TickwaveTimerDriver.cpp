@@ -3,8 +3,8 @@
 #include <string>
 
 #include "C_Notation.h"
-#include "C_TickwaveClock.h"
-#include "C_TickwaveRun.h"
+#include "C_ClockRules.h"
+#include "C_UnitRun.h"
 #include "C_TickwaveValues.h"
 
 namespace tk8::emitra {
@@ -106,7 +106,7 @@ S_Split16 Split16(unsigned value)
 }
 
 // The 16-bit initial value of T1..T3: checked, with the unit's message when illegal.
-unsigned Initial16(C_TickwaveRun& run, double x)
+unsigned Initial16(C_UnitRun& run, double x)
 {
     const S_CheckedValue checked = V::Initial16(x);
     if (checked.illegal)
@@ -116,11 +116,11 @@ unsigned Initial16(C_TickwaveRun& run, double x)
 
 } // namespace
 
-void C_TickwaveTimerDriver::RunT0(C_TickwaveRun& run)
+void C_TickwaveTimerDriver::RunT0(C_UnitRun& run)
 {
     const bool rtc = V::IsSet(run.Int(t0::kRtc));
     const unsigned bits = V::RateBits(static_cast<int>(run.Choice(t0::kRateIndex, t0::kRateItem, t0::kRateList)));
-    const double clock = C_TickwaveClock::ClockHz(&run.Settings(), kSourceFcpu, t0::kRateList);
+    const double clock = C_ClockRules::ClockHz(&run.Settings(), kSourceFcpu, t0::kRateList);
     const std::wstring unit = run.Text(t0::kIntervalUnit);
     const double interval = run.Real(t0::kIntervalValue);
 
@@ -129,12 +129,12 @@ void C_TickwaveTimerDriver::RunT0(C_TickwaveRun& run)
     } else {
         std::wstring mode = run.Template(L"T0MCodeGen");
         Replace(mode, L"__T0CombClockvalue", C_Notation::Hex2(bits));
-        Replace(mode, L"__T0FcpuOrFhosc_C", C_TickwaveClock::ClockComment(&run.Settings(), kSourceFcpu));
+        Replace(mode, L"__T0FcpuOrFhosc_C", C_ClockRules::ClockComment(&run.Settings(), kSourceFcpu));
         run.Emit(t0::kRateList, mode);
     }
 
     // The check runs in real-time-clock mode too; the register is then cleared.
-    const S_CheckedValue initial = V::Initial8(256.0 - clock * C_TickwaveClock::Seconds(unit, interval));
+    const S_CheckedValue initial = V::Initial8(256.0 - clock * C_ClockRules::Seconds(unit, interval));
     if (initial.illegal)
         run.Fail(L'C');
     std::wstring count = run.Template(L"T0CCodeGen");
@@ -148,9 +148,9 @@ void C_TickwaveTimerDriver::RunT0(C_TickwaveRun& run)
         run.Emit(t0::kEnable, run.Template(L"T0EnCodeGen"));
 }
 
-void C_TickwaveTimerDriver::RunT1(C_TickwaveRun& run)
+void C_TickwaveTimerDriver::RunT1(C_UnitRun& run)
 {
-    const int source = C_TickwaveClock::SourceCode(run.Text(t1::kSource));
+    const int source = C_ClockRules::SourceCode(run.Text(t1::kSource));
     const bool fcpu = source == kSourceFcpu;
     const bool clocked = source != kSourceNone;
     // Without a known source the rate still comes from the Fhosc lists.
@@ -170,7 +170,7 @@ void C_TickwaveTimerDriver::RunT1(C_TickwaveRun& run)
         else
             Replace(mode, L"__T1CombClockvalue", rate);
         if (run.IsC())
-            Replace(mode, L"__T1FcpuOrFhosc_C", C_TickwaveClock::ClockComment(&run.Settings(), source));
+            Replace(mode, L"__T1FcpuOrFhosc_C", C_ClockRules::ClockComment(&run.Settings(), source));
         run.Emit(rateList, mode);
     }
 
@@ -178,8 +178,8 @@ void C_TickwaveTimerDriver::RunT1(C_TickwaveRun& run)
     if (clocked) {
         const std::wstring unit = run.Text(t1::kIntervalUnit);
         const double interval = run.Real(t1::kIntervalValue);
-        const double clock = C_TickwaveClock::ClockHz(&run.Settings(), source, rateList);
-        const double x = 65536.0 - clock * C_TickwaveClock::Seconds(unit, interval);
+        const double clock = C_ClockRules::ClockHz(&run.Settings(), source, rateList);
+        const double x = 65536.0 - clock * C_ClockRules::Seconds(unit, interval);
         const S_Split16 value = Split16(Initial16(run, x));
         count = run.Template(L"T1CCodeGen");
         if (!run.IsC() || count.find(L"__T1CInitialvalue$H") != std::wstring::npos) {
@@ -215,14 +215,14 @@ void C_TickwaveTimerDriver::RunT1(C_TickwaveRun& run)
         run.Emit(t1::kEnable, run.Template(L"T1EnCodeGen"));
 }
 
-void C_TickwaveTimerDriver::RunT2T3(C_TickwaveRun& run)
+void C_TickwaveTimerDriver::RunT2T3(C_UnitRun& run)
 {
     const bool t3 = run.Unit() == 3;
     const S_CaptureTimerIds& id = t3 ? kT3Ids : kT2Ids;
     const wchar_t digit = t3 ? L'3' : L'2';
     const auto on = [&](int flag) { return id.nonzeroTest ? flag != 0 : V::IsSet(flag); };
 
-    const int source = C_TickwaveClock::SourceCode(run.Text(id.source));
+    const int source = C_ClockRules::SourceCode(run.Text(id.source));
     const bool fcpu = source == kSourceFcpu;
     const bool clocked = source != kSourceNone;
     const int rateList = fcpu ? id.fcpuList : id.fhoscList;
@@ -252,9 +252,9 @@ void C_TickwaveTimerDriver::RunT2T3(C_TickwaveRun& run)
     if (clocked) {
         const std::wstring unit = run.Text(id.intervalUnit);
         const double interval = run.Real(id.intervalValue);
-        const double clock = C_TickwaveClock::ClockHz(&run.Settings(), source, rateList);
+        const double clock = C_ClockRules::ClockHz(&run.Settings(), source, rateList);
         const S_Split16 value =
-            Split16(Initial16(run, 65536.0 - clock * C_TickwaveClock::Seconds(unit, interval)));
+            Split16(Initial16(run, 65536.0 - clock * C_ClockRules::Seconds(unit, interval)));
         count = run.Template(Named(L"T#CCodeGen", digit));
         Replace(count, Named(L"__T#CInitialvalue$H", digit), value.high);
         Replace(count, Named(L"__T#CInitialvalue$L", digit), value.low);

@@ -18,7 +18,7 @@ struct S_TickwavePending {
 // 4..7 TC0..TC3), the language, and the text it emits block by block. Borrows
 // the settings object, the template lookup and the pending error for its own
 // lifetime, which is one driver call.
-class C_TickwaveRun {
+class C_UnitRun {
 public:
     using I_PeripheralSettings = orlith::common::I_PeripheralSettings;
     // The loaded template of (section, key), empty when missing.
@@ -26,10 +26,10 @@ public:
 
     static constexpr int kUnitCount = 8;
 
-    C_TickwaveRun(I_PeripheralSettings& settings, int unit, int codeType, const TemplateLookup& templates,
+    C_UnitRun(I_PeripheralSettings& settings, int unit, int codeType, const TemplateLookup& templates,
                   S_TickwavePending& pending);
-    C_TickwaveRun(const C_TickwaveRun&) = delete;
-    C_TickwaveRun& operator=(const C_TickwaveRun&) = delete;
+    C_UnitRun(const C_UnitRun&) = delete;
+    C_UnitRun& operator=(const C_UnitRun&) = delete;
 
     // "T0".."T3", "TC0".."TC3"; and the template section "<name> Code". unit must be 0..7.
     static std::wstring_view UnitName(int unit);

@@ -215,7 +215,7 @@ constexpr S_CodeRow kStoredRows[] = {
 // Section of the generator's function head and main call.
 constexpr const wchar_t* kMainSection = L"Timer/PWM Code";
 
-constexpr int kUnitCount = C_TickwaveRun::kUnitCount;
+constexpr int kUnitCount = C_UnitRun::kUnitCount;
 
 // Interrupt enable of each unit, T0..T3 then TC0..TC3.
 constexpr int kInterruptEnable[kUnitCount] = {13, 23, 59, 80, 109, 141, 173, 205};
@@ -298,7 +298,7 @@ const wchar_t* C_TickwaveCodeGen::BuildInterruptCode(int codeType)
         return m_interrupt.c_str();
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (IsUnitEnabled(kStoredFirstUnit + unit) && settings->GetInt(kInterruptEnable[unit]) == 1)
-            m_interrupt += PairTemplate(codeType, C_TickwaveRun::Section(unit), L"InterruptFunCodeGen");
+            m_interrupt += PairTemplate(codeType, C_UnitRun::Section(unit), L"InterruptFunCodeGen");
     }
     return m_interrupt.c_str();
 }
@@ -315,7 +315,7 @@ const wchar_t* C_TickwaveCodeGen::GetInterruptVectorCode()
 
 std::wstring C_TickwaveCodeGen::RunDriver(I_PeripheralSettings& settings, int unit, int codeType)
 {
-    C_TickwaveRun run(settings, unit, codeType, m_templates, m_pending);
+    C_UnitRun run(settings, unit, codeType, m_templates, m_pending);
     switch (unit) {
     case 0:
         C_TickwaveTimerDriver::RunT0(run);
