@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "C_Notation.h"
+#include "TickwaveItems.h"
 
 namespace tk8::emitra {
 namespace {
@@ -27,10 +28,9 @@ constexpr S_UnitRow kTimeUnits[] = {
     {L"s", 1.0},
 };
 
-// Settings items shared by every timer.
-constexpr int kOscillatorValue = 5;
-constexpr int kOscillatorUnit = 7;
-constexpr int kFcpuSelection = 9; // "Fhosc/N": N divides the oscillator down to Fcpu
+using tk8::items::tickwave::kFcpuSelection;
+using tk8::items::tickwave::kOscillatorUnit;
+using tk8::items::tickwave::kOscillatorValue;
 
 // Length of the "Fhosc/" and "Fcpu/" prefixes in front of a divider.
 constexpr std::size_t kFhoscPrefix = 6;

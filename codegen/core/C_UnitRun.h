@@ -3,70 +3,58 @@
 #include <string>
 #include <string_view>
 
+#include "C_SettingsReader.h"
 #include "I_PeripheralSettings.h"
 
 namespace tk8::emitra {
 
-// The error a generation has found and not shown yet. Owned by the generator;
-// it outlives the runs and is cleared only once its message has been shown.
-struct S_TickwavePending {
-    bool pending = false;
-    std::wstring message;
-};
-
-// One run of one timer's driver: the settings it reads, its unit (0..3 T0..T3,
-// 4..7 TC0..TC3), the language, and the text it emits block by block. Borrows
-// the settings object, the template lookup and the pending error for its own
-// lifetime, which is one driver call.
+// One run of one unit's code of a multi-unit generator, in one language: the
+// settings it reads, the unit's templates (section "<unit name> Code"), the
+// text it emits block by block, and the message of the run's last failure.
+// Borrows the settings object and the template lookup for its own lifetime,
+// which is one unit's run; the failure is the run's own, so a later run starts
+// clean and the generator decides which message it keeps (C_PendingMessage).
 class C_UnitRun {
 public:
     using I_PeripheralSettings = orlith::common::I_PeripheralSettings;
-    // The loaded template of (section, key), empty when missing.
+    // The loaded template of (section, key), empty when missing. The reference
+    // must stay valid while the run lasts.
     using TemplateLookup = std::function<const std::wstring&(std::wstring_view section, std::wstring_view key)>;
 
-    static constexpr int kUnitCount = 8;
-
-    C_UnitRun(I_PeripheralSettings& settings, int unit, int codeType, const TemplateLookup& templates,
-                  S_TickwavePending& pending);
+    C_UnitRun(I_PeripheralSettings& settings, int unit, std::wstring_view unitName, int codeType,
+              const TemplateLookup& templates);
     C_UnitRun(const C_UnitRun&) = delete;
     C_UnitRun& operator=(const C_UnitRun&) = delete;
 
-    // "T0".."T3", "TC0".."TC3"; and the template section "<name> Code". unit must be 0..7.
-    static std::wstring_view UnitName(int unit);
-    static std::wstring Section(int unit);
+    // The template section of a unit: "<unit name> Code".
+    static std::wstring Section(std::wstring_view unitName);
 
-    I_PeripheralSettings& Settings() { return m_settings; }
+    const C_SettingsReader& Read() const { return m_reader; }
     int Unit() const { return m_unit; }
+    std::wstring_view UnitName() const { return m_unitName; }
     int CodeType() const { return m_codeType; }
     bool IsC() const;
 
-    // Setting reads; a missing text reads as empty.
-    int Int(int item) { return m_settings.GetInt(item); }
-    double Real(int item) { return m_settings.GetReal(item); }
-    std::wstring Text(int item);
-    // The register bits of a choice: GetChoiceValue(item, GetChoiceIndex(list, textItem), 2), low byte.
-    unsigned Choice(int list, int item, int textItem);
-
     // The unit's template <name>C or <name>ASM, for the run's language.
     std::wstring Template(std::wstring_view name) const;
-    // Appends one block, between "@" marks when `settingId` of this unit is the setting changed last.
-    void Emit(int settingId, std::wstring_view block);
+    // Appends one block, between "@" marks when `item` of this unit is the setting changed last.
+    void Emit(int item, std::wstring_view block);
     const std::wstring& Output() const { return m_output; }
 
-    // The pending error: IsPending tells whether one is waiting; Fail sets it
-    // with "Illegal <unit><register> initial time, please check parameters!"
-    // (register 'C', 'R' or 'D'); MarkPending sets it and keeps the message.
-    bool IsPending() const { return m_pending.pending; }
-    void Fail(wchar_t registerLetter);
-    void MarkPending() { m_pending.pending = true; }
+    // The run's failure: Fail keeps the message (a later one replaces it).
+    void Fail(std::wstring_view message);
+    bool HasFailed() const { return m_failed; }
+    const std::wstring& Message() const { return m_message; }
 
 private:
-    I_PeripheralSettings& m_settings;
+    C_SettingsReader m_reader;
     int m_unit;
+    std::wstring m_unitName;
     int m_codeType;
     const TemplateLookup& m_templates;
-    S_TickwavePending& m_pending;
     std::wstring m_output;
+    bool m_failed = false;
+    std::wstring m_message;
 };
 
 } // namespace tk8::emitra

@@ -550,15 +550,38 @@ TEST_F(TickwaveGenerator, BuzzerValuesAndTheirComment)
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal TC0R initial time, please check parameters!");
 }
 
-TEST_F(TickwaveGenerator, AnEarlierErrorFailsEveryLaterReloadOfTheGeneration)
+TEST_F(TickwaveGenerator, AnIllegalTimerLeavesALaterCountersReloadAloneInBothLanguages)
 {
     SetT0();
-    s.Set(19, L"1"); // T0 illegal
-    SetCounter(1);   // TC1 legal on its own: 0x9C
-    harness.EnableUnits({0, 5});
-    const std::wstring c = Generate(100);
-    EXPECT_TRUE(Has(c, L"\\TC1C = 0x9C;"));
-    EXPECT_TRUE(Has(c, L"\\TC1R = 0x00;"));
+    s.Set(19, L"1"); // T0 illegal: 500 counts
+    SetCounter(0);   // TC0 legal: count and reload 0x9C
+    harness.EnableUnits({0, 4});
+    harness.generator.GenerateCode(0);
+    const std::wstring c = harness.generator.StoredText(0);
+    const std::wstring assembly = harness.generator.StoredText(1);
+    EXPECT_TRUE(Has(c, L"\\T0C = 0x00;")) << Narrow(c);
+    EXPECT_TRUE(Has(c, L"\\TC0R = 0x9C;")) << Narrow(c);
+    EXPECT_TRUE(Has(assembly, L"\\MOV A, #0x9C\\B0MOV TC0R, A")) << Narrow(assembly);
+    ASSERT_EQ(messages.Entries().size(), 1u);
+    EXPECT_EQ(messages.Entries()[0].text, L"Illegal T0C initial time, please check parameters!");
+}
+
+TEST_F(TickwaveGenerator, AnIllegalCounterInCLeavesAnEarlierCountersAssemblyReloadAlone)
+{
+    // TC1's count fails (1 s at 1 MHz); in its own run the reload check then fails too.
+    // The assembly pass runs TC0 after TC1's C run: TC0's reload must not see that error.
+    SetCounter(0);
+    SetCounter(1);
+    s.Set(Tc(1, 119), L"s");
+    s.Set(Tc(1, 120), L"1");
+    harness.EnableUnits({4, 5});
+    harness.generator.GenerateCode(0);
+    const std::wstring c = harness.generator.StoredText(0);
+    const std::wstring assembly = harness.generator.StoredText(1);
+    EXPECT_TRUE(Has(c, L"\\TC0R = 0x9C;")) << Narrow(c);
+    EXPECT_TRUE(Has(assembly, L"\\MOV A, #0x9C\\B0MOV TC0R, A")) << Narrow(assembly);
+    EXPECT_TRUE(Has(c, L"\\TC1C = 0x00;") && Has(c, L"\\TC1R = 0x00;")) << Narrow(c);
+    EXPECT_TRUE(Has(assembly, L"\\MOV A, #0x00\\B0MOV TC1R, A")) << Narrow(assembly);
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal TC1R initial time, please check parameters!");
 }

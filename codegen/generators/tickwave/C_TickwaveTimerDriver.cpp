@@ -2,75 +2,41 @@
 
 #include <string>
 
-#include "C_Notation.h"
 #include "C_ClockRules.h"
-#include "C_UnitRun.h"
+#include "C_Notation.h"
 #include "C_TickwaveValues.h"
+#include "C_UnitRun.h"
+#include "TickwaveItems.h"
 
 namespace tk8::emitra {
 namespace {
 
 using V = C_TickwaveValues;
+namespace items = tk8::items::tickwave;
+namespace t0 = items::t0;
+namespace t1 = items::t1;
 
-// T0 settings.
-namespace t0 {
-constexpr int kRtc = 12;
-constexpr int kInterrupt = 13;
-constexpr int kRateIndex = 14;
-constexpr int kRateItem = 15;
-constexpr int kRateList = 16;
-constexpr int kIntervalUnit = 18;
-constexpr int kIntervalValue = 19;
-constexpr int kEnable = 20;
-} // namespace t0
-
-// T1 settings.
-namespace t1 {
-constexpr int kInterrupt = 23;
-constexpr int kSource = 25;
-constexpr int kFcpuIndex = 26, kFcpuItem = 27, kFcpuList = 28;
-constexpr int kFhoscIndex = 29, kFhoscItem = 30, kFhoscList = 31;
-constexpr int kIntervalUnit = 33;
-constexpr int kIntervalValue = 34;
-constexpr int kEnable = 35;
-constexpr int kCaptureTimer = 36;
-constexpr int kCapturePresent = 38;
-constexpr int kEventCounter = 55;
-
-// One capture/counter control: its block, flag, choice and placeholder (C).
-struct S_Control {
+// How a T1 capture/counter control is written: its block, the items it
+// reads, the placeholder of its value in C, and whether assembly writes
+// B0BSET/B0BCLR in place of the value.
+struct S_ControlBlock {
     const wchar_t* block;
-    int flag;
-    int list, item, textItem;
+    t1::S_Control items;
     const wchar_t* placeholder;
-    bool bitInAsm; // assembly writes B0BSET/B0BCLR instead of the value
+    bool bitInAsm;
 };
 
-constexpr S_Control kControls[] = {
-    {L"CPTMCodeGen", 42, 39, 40, 41, L"__FunCtrlValue", false},
-    {L"ModeControlCodeGen", 46, 43, 44, 45, L"__ModeCtrlValue", true},
-    {L"InputSrcSelCodeGen", 50, 47, 48, 49, L"__InputSrcSelValue", true},
-    {L"CounterControlCodeGen", 54, 51, 52, 53, L"__CounterControlValue", true},
-};
-} // namespace t1
-
-// T2 and T3: one routine over two rows of ids.
-struct S_CaptureTimerIds {
-    int interrupt;
-    int source;
-    int fcpuIndex, fcpuItem, fcpuList;
-    int fhoscIndex, fhoscItem, fhoscList;
-    int intervalUnit;
-    int intervalValue;
-    int capture;
-    int captureMode;
-    int controlIndex, controlItem, controlList;
-    int enable;
-    bool nonzeroTest; // T3 switches blocks on any nonzero flag, T2 on the set test
+constexpr S_ControlBlock kControlBlocks[kT1ControlCount] = {
+    {L"CPTMCodeGen", t1::kCaptureControl, L"__FunCtrlValue", false},
+    {L"ModeControlCodeGen", t1::kModeControl, L"__ModeCtrlValue", true},
+    {L"InputSrcSelCodeGen", t1::kInputSource, L"__InputSrcSelValue", true},
+    {L"CounterControlCodeGen", t1::kCounterControl, L"__CounterControlValue", true},
 };
 
-constexpr S_CaptureTimerIds kT2Ids = {59, 61, 62, 63, 64, 65, 66, 67, 69, 70, 71, 73, 74, 75, 76, 77, false};
-constexpr S_CaptureTimerIds kT3Ids = {80, 82, 83, 84, 85, 86, 87, 88, 90, 91, 92, 94, 95, 96, 97, 98, true};
+unsigned Choice(const C_SettingsReader& read, const items::S_ChoiceItems& choice)
+{
+    return read.Choice(choice.indexList, choice.valueItem, choice.textItem);
+}
 
 void Replace(std::wstring& text, std::wstring_view placeholder, std::wstring_view value)
 {
@@ -88,9 +54,14 @@ std::wstring Named(std::wstring_view pattern, wchar_t digit)
     return name;
 }
 
-std::wstring IntervalComment(double value, std::wstring_view unit)
+wchar_t Digit(int unit)
 {
-    return C_Notation::Real(value, unit);
+    return unit == items::kT3 ? L'3' : L'2';
+}
+
+const items::S_CaptureTimerItems& CaptureTimerItems(int unit)
+{
+    return unit == items::kT3 ? items::kT3Items : items::kT2Items;
 }
 
 // "0x%04X" of a 16-bit value split into "0xHH" and "0xLL".
@@ -105,137 +76,202 @@ S_Split16 Split16(unsigned value)
     return {text.substr(0, 4), L"0x" + text.substr(text.size() - 2)};
 }
 
-// The 16-bit initial value of T1..T3: checked, with the unit's message when illegal.
-unsigned Initial16(C_UnitRun& run, double x)
+// The 16-bit initial value of T1..T3 from x = 65536 - clock * time, with the unit's message when illegal.
+unsigned Initial16(double x, int unit, std::vector<std::wstring>& messages)
 {
     const S_CheckedValue checked = V::Initial16(x);
     if (checked.illegal)
-        run.Fail(L'C');
+        messages.push_back(V::IllegalMessage(unit, L'C'));
     return checked.value;
+}
+
+// The rate choice of a timer with both sources: from the Fcpu lists for Fcpu,
+// else (Fhosc, or no known source) from the Fhosc lists.
+struct S_Rate {
+    int list;
+    unsigned bits;
+};
+
+S_Rate RateOf(const C_SettingsReader& read, int source, const items::S_ChoiceItems& fcpu,
+              const items::S_ChoiceItems& fhosc)
+{
+    const items::S_ChoiceItems& choice = source == kSourceFcpu ? fcpu : fhosc;
+    return {choice.textItem, V::RateBits(static_cast<int>(Choice(read, choice)))};
 }
 
 } // namespace
 
-void C_TickwaveTimerDriver::RunT0(C_UnitRun& run)
+S_T0Values C_TickwaveTimerDriver::ComputeT0(const C_SettingsReader& read)
 {
-    const bool rtc = V::IsSet(run.Int(t0::kRtc));
-    const unsigned bits = V::RateBits(static_cast<int>(run.Choice(t0::kRateIndex, t0::kRateItem, t0::kRateList)));
-    const double clock = C_ClockRules::ClockHz(&run.Settings(), kSourceFcpu, t0::kRateList);
-    const std::wstring unit = run.Text(t0::kIntervalUnit);
-    const double interval = run.Real(t0::kIntervalValue);
-
-    if (rtc) {
-        run.Emit(t0::kRtc, run.Template(L"RTCEnCodeGen"));
-    } else {
-        std::wstring mode = run.Template(L"T0MCodeGen");
-        Replace(mode, L"__T0CombClockvalue", C_Notation::Hex2(bits));
-        Replace(mode, L"__T0FcpuOrFhosc_C", C_ClockRules::ClockComment(&run.Settings(), kSourceFcpu));
-        run.Emit(t0::kRateList, mode);
-    }
-
+    S_T0Values v;
+    v.realTimeClock = V::IsSet(read.Int(t0::kRealTimeClock));
+    v.rateBits = V::RateBits(static_cast<int>(Choice(read, t0::kRate)));
+    v.clockComment = C_ClockRules::ClockComment(&read.Settings(), kSourceFcpu);
+    const double clock = C_ClockRules::ClockHz(&read.Settings(), kSourceFcpu, t0::kRate.textItem);
+    const std::wstring unit = read.Text(t0::kIntervalUnit);
+    const double interval = read.Real(t0::kIntervalValue);
     // The check runs in real-time-clock mode too; the register is then cleared.
     const S_CheckedValue initial = V::Initial8(256.0 - clock * C_ClockRules::Seconds(unit, interval));
     if (initial.illegal)
-        run.Fail(L'C');
+        v.messages.push_back(V::IllegalMessage(items::kT0, L'C'));
+    v.initial = v.realTimeClock ? 0 : initial.value;
+    v.intervalComment = C_Notation::Real(interval, unit);
+    v.interrupt = V::IsSet(read.Int(t0::kInterrupt));
+    v.enable = V::IsSet(read.Int(t0::kEnable));
+    return v;
+}
+
+void C_TickwaveTimerDriver::EmitT0(C_UnitRun& run, const S_T0Values& v)
+{
+    if (v.realTimeClock) {
+        run.Emit(t0::kRealTimeClock, run.Template(L"RTCEnCodeGen"));
+    } else {
+        std::wstring mode = run.Template(L"T0MCodeGen");
+        Replace(mode, L"__T0CombClockvalue", C_Notation::Hex2(v.rateBits));
+        Replace(mode, L"__T0FcpuOrFhosc_C", v.clockComment);
+        run.Emit(t0::kRate.textItem, mode);
+    }
+
     std::wstring count = run.Template(L"T0CCodeGen");
-    Replace(count, L"__T0CInitialvalue", C_Notation::Hex2(rtc ? 0 : initial.value));
-    Replace(count, L"__T0IntervalTime_C", IntervalComment(interval, unit));
+    Replace(count, L"__T0CInitialvalue", C_Notation::Hex2(v.initial));
+    Replace(count, L"__T0IntervalTime_C", v.intervalComment);
     run.Emit(t0::kIntervalValue, count);
 
-    if (V::IsSet(run.Int(t0::kInterrupt)))
+    if (v.interrupt)
         run.Emit(t0::kInterrupt, run.Template(L"InterruptEnCodeGen"));
-    if (V::IsSet(run.Int(t0::kEnable)))
+    if (v.enable)
         run.Emit(t0::kEnable, run.Template(L"T0EnCodeGen"));
 }
 
-void C_TickwaveTimerDriver::RunT1(C_UnitRun& run)
+S_T1Values C_TickwaveTimerDriver::ComputeT1(const C_SettingsReader& read)
 {
-    const int source = C_ClockRules::SourceCode(run.Text(t1::kSource));
-    const bool fcpu = source == kSourceFcpu;
-    const bool clocked = source != kSourceNone;
-    // Without a known source the rate still comes from the Fhosc lists.
-    const int rateList = fcpu ? t1::kFcpuList : t1::kFhoscList;
-    const unsigned bits = V::RateBits(static_cast<int>(
-        fcpu ? run.Choice(t1::kFcpuIndex, t1::kFcpuItem, t1::kFcpuList)
-             : run.Choice(t1::kFhoscIndex, t1::kFhoscItem, t1::kFhoscList)));
+    S_T1Values v;
+    v.interrupt = read.Int(t1::kInterrupt) != 0;
+    v.source = C_ClockRules::SourceCode(read.Text(t1::kSource));
+    const S_Rate rate = RateOf(read, v.source, t1::kFcpuRate, t1::kFhoscRate);
+    v.rateList = rate.list;
+    v.rateBits = rate.bits;
+    if (v.source != kSourceNone) {
+        v.clockComment = C_ClockRules::ClockComment(&read.Settings(), v.source);
+        const std::wstring unit = read.Text(t1::kIntervalUnit);
+        const double interval = read.Real(t1::kIntervalValue);
+        const double clock = C_ClockRules::ClockHz(&read.Settings(), v.source, v.rateList);
+        const double x = 65536.0 - clock * C_ClockRules::Seconds(unit, interval);
+        v.initial = Initial16(x, items::kT1, v.messages);
+        v.initialLowByte = V::TruncatedByte(x + 0.5);
+        v.intervalComment = C_Notation::Real(interval, unit);
+    }
+    v.captureBlocks = V::IsSet(read.Int(t1::kEnable)) && read.Int(t1::kCapturePresent) != 0;
+    if (v.captureBlocks) {
+        v.captureTimer = read.Int(t1::kCaptureTimer) != 0;
+        for (int control = 0; control < kT1ControlCount; ++control) {
+            const t1::S_Control& items = kControlBlocks[control].items;
+            S_T1Control& out = v.controls[control];
+            out.on = read.Int(items.flag) != 0;
+            if (out.on)
+                out.value = Choice(read, items.choice);
+        }
+        v.eventCounter = V::IsSet(read.Int(t1::kEventCounter));
+    }
+    v.enable = read.Int(t1::kEnable) != 0;
+    return v;
+}
 
-    if (run.Int(t1::kInterrupt) != 0)
+void C_TickwaveTimerDriver::EmitT1(C_UnitRun& run, const S_T1Values& v)
+{
+    const bool clocked = v.source != kSourceNone;
+    if (v.interrupt)
         run.Emit(t1::kInterrupt, run.Template(L"InterruptEnCodeGen"));
 
     if (clocked) {
         std::wstring mode = run.Template(L"T1MCodeGen");
-        const std::wstring rate = C_Notation::Hex2(bits);
+        const std::wstring rate = C_Notation::Hex2(v.rateBits);
         if (mode.find(L"__T1CombClockvalue1") != std::wstring::npos)
             Replace(mode, L"__T1CombClockvalue1", rate);
         else
             Replace(mode, L"__T1CombClockvalue", rate);
         if (run.IsC())
-            Replace(mode, L"__T1FcpuOrFhosc_C", C_ClockRules::ClockComment(&run.Settings(), source));
-        run.Emit(rateList, mode);
+            Replace(mode, L"__T1FcpuOrFhosc_C", v.clockComment);
+        run.Emit(v.rateList, mode);
     }
 
     std::wstring count;
     if (clocked) {
-        const std::wstring unit = run.Text(t1::kIntervalUnit);
-        const double interval = run.Real(t1::kIntervalValue);
-        const double clock = C_ClockRules::ClockHz(&run.Settings(), source, rateList);
-        const double x = 65536.0 - clock * C_ClockRules::Seconds(unit, interval);
-        const S_Split16 value = Split16(Initial16(run, x));
+        const S_Split16 value = Split16(v.initial);
         count = run.Template(L"T1CCodeGen");
         if (!run.IsC() || count.find(L"__T1CInitialvalue$H") != std::wstring::npos) {
             Replace(count, L"__T1CInitialvalue$H", value.high);
             Replace(count, L"__T1CInitialvalue$L", value.low);
         } else if (count.find(L"__T1CInitialvalue1") != std::wstring::npos) {
-            // An 8-bit register: the low byte of the rounded value, before any limit.
-            Replace(count, L"__T1CInitialvalue1", C_Notation::Hex2(V::TruncatedByte(x + 0.5)));
+            Replace(count, L"__T1CInitialvalue1", C_Notation::Hex2(v.initialLowByte));
         }
-        Replace(count, L"__T1IntervalTime_C", IntervalComment(interval, unit));
+        Replace(count, L"__T1IntervalTime_C", v.intervalComment);
     }
     run.Emit(t1::kIntervalValue, count);
 
-    if (V::IsSet(run.Int(t1::kEnable)) && run.Int(t1::kCapturePresent) != 0) {
-        if (run.Int(t1::kCaptureTimer) != 0)
+    if (v.captureBlocks) {
+        if (v.captureTimer)
             run.Emit(t1::kCaptureTimer, run.Template(L"CaptureTimerEnCodeGen"));
-        for (const t1::S_Control& control : t1::kControls) {
-            if (run.Int(control.flag) == 0)
+        for (int control = 0; control < kT1ControlCount; ++control) {
+            const S_ControlBlock& how = kControlBlocks[control];
+            const S_T1Control& value = v.controls[control];
+            if (!value.on)
                 continue;
-            const unsigned value = run.Choice(control.list, control.item, control.textItem);
-            std::wstring block = run.Template(control.block);
-            if (control.bitInAsm && !run.IsC())
-                Replace(block, L"__B0BValue", value != 0 ? L"B0BSET" : L"B0BCLR");
+            std::wstring block = run.Template(how.block);
+            if (how.bitInAsm && !run.IsC())
+                Replace(block, L"__B0BValue", value.value != 0 ? L"B0BSET" : L"B0BCLR");
             else
-                Replace(block, control.placeholder, C_Notation::Hex2(value));
-            run.Emit(control.textItem, block);
+                Replace(block, how.placeholder, C_Notation::Hex2(value.value));
+            run.Emit(how.items.choice.textItem, block);
         }
-        if (V::IsSet(run.Int(t1::kEventCounter)))
+        if (v.eventCounter)
             run.Emit(t1::kEventCounter, run.Template(L"EventCounterEnCodeGen"));
     }
 
-    if (run.Int(t1::kEnable) != 0)
+    if (v.enable)
         run.Emit(t1::kEnable, run.Template(L"T1EnCodeGen"));
 }
 
-void C_TickwaveTimerDriver::RunT2T3(C_UnitRun& run)
+S_CaptureTimerValues C_TickwaveTimerDriver::ComputeT2T3(const C_SettingsReader& read, int unit)
 {
-    const bool t3 = run.Unit() == 3;
-    const S_CaptureTimerIds& id = t3 ? kT3Ids : kT2Ids;
-    const wchar_t digit = t3 ? L'3' : L'2';
-    const auto on = [&](int flag) { return id.nonzeroTest ? flag != 0 : V::IsSet(flag); };
+    const items::S_CaptureTimerItems& id = CaptureTimerItems(unit);
+    // T3 switches its blocks on any nonzero flag, T2 on the set test.
+    const auto on = [unit](int flag) { return unit == items::kT3 ? flag != 0 : V::IsSet(flag); };
 
-    const int source = C_ClockRules::SourceCode(run.Text(id.source));
-    const bool fcpu = source == kSourceFcpu;
-    const bool clocked = source != kSourceNone;
-    const int rateList = fcpu ? id.fcpuList : id.fhoscList;
-    const unsigned bits = V::RateBits(static_cast<int>(fcpu ? run.Choice(id.fcpuIndex, id.fcpuItem, id.fcpuList)
-                                                           : run.Choice(id.fhoscIndex, id.fhoscItem, id.fhoscList)));
+    S_CaptureTimerValues v;
+    v.interrupt = on(read.Int(id.interrupt));
+    v.source = C_ClockRules::SourceCode(read.Text(id.source));
+    const S_Rate rate = RateOf(read, v.source, id.fcpuRate, id.fhoscRate);
+    v.rateList = rate.list;
+    v.rateBits = rate.bits;
+    if (v.source != kSourceNone) {
+        const std::wstring timeUnit = read.Text(id.intervalUnit);
+        const double interval = read.Real(id.intervalValue);
+        const double clock = C_ClockRules::ClockHz(&read.Settings(), v.source, v.rateList);
+        v.initial = Initial16(65536.0 - clock * C_ClockRules::Seconds(timeUnit, interval), unit, v.messages);
+        v.intervalComment = C_Notation::Real(interval, timeUnit);
+    }
+    v.capture = on(read.Int(id.captureEnable));
+    v.overflowMode = read.Text(id.captureMode) == Named(L"CPT# overflow mode", Digit(unit));
+    v.captureControl = Choice(read, id.captureControl);
+    v.enable = on(read.Int(id.enable));
+    return v;
+}
 
-    if (on(run.Int(id.interrupt)))
+void C_TickwaveTimerDriver::EmitT2T3(C_UnitRun& run, const S_CaptureTimerValues& v)
+{
+    const items::S_CaptureTimerItems& id = CaptureTimerItems(run.Unit());
+    const wchar_t digit = Digit(run.Unit());
+    const bool clocked = v.source != kSourceNone;
+    const bool fcpu = v.source == kSourceFcpu;
+
+    if (v.interrupt)
         run.Emit(id.interrupt, run.Template(L"InterruptEnCodeGen"));
 
     if (clocked) {
         std::wstring mode = run.Template(Named(L"T#MCodeGen", digit));
-        Replace(mode, Named(L"__T#MValue", digit), C_Notation::Hex2(bits));
-        run.Emit(rateList, mode);
+        Replace(mode, Named(L"__T#MValue", digit), C_Notation::Hex2(v.rateBits));
+        run.Emit(v.rateList, mode);
     }
 
     std::wstring select;
@@ -250,36 +286,58 @@ void C_TickwaveTimerDriver::RunT2T3(C_UnitRun& run)
 
     std::wstring count;
     if (clocked) {
-        const std::wstring unit = run.Text(id.intervalUnit);
-        const double interval = run.Real(id.intervalValue);
-        const double clock = C_ClockRules::ClockHz(&run.Settings(), source, rateList);
-        const S_Split16 value =
-            Split16(Initial16(run, 65536.0 - clock * C_ClockRules::Seconds(unit, interval)));
+        const S_Split16 value = Split16(v.initial);
         count = run.Template(Named(L"T#CCodeGen", digit));
         Replace(count, Named(L"__T#CInitialvalue$H", digit), value.high);
         Replace(count, Named(L"__T#CInitialvalue$L", digit), value.low);
-        Replace(count, Named(L"__T#IntervalTime_C", digit), IntervalComment(interval, unit));
+        Replace(count, Named(L"__T#IntervalTime_C", digit), v.intervalComment);
     }
     run.Emit(id.intervalValue, count);
 
-    if (on(run.Int(id.capture)))
-        run.Emit(id.capture, run.Template(Named(L"FCPT#ENCodeGen", digit)));
+    if (v.capture)
+        run.Emit(id.captureEnable, run.Template(Named(L"FCPT#ENCodeGen", digit)));
 
-    const bool overflowMode = run.Text(id.captureMode) == Named(L"CPT# overflow mode", digit);
     std::wstring captureMode = run.Template(Named(L"FCPT#MDCodeGen", digit));
     if (run.IsC())
-        Replace(captureMode, Named(L"__FCPT#MDValue", digit), overflowMode ? L"0" : L"1");
+        Replace(captureMode, Named(L"__FCPT#MDValue", digit), v.overflowMode ? L"0" : L"1");
     else
-        Replace(captureMode, L"__B0BValue", overflowMode ? L"B0BCLR" : L"B0BSET");
+        Replace(captureMode, L"__B0BValue", v.overflowMode ? L"B0BCLR" : L"B0BSET");
     run.Emit(id.captureMode, captureMode);
 
     std::wstring control = run.Template(Named(L"CPT#MCodeGen", digit));
-    Replace(control, Named(L"__CPT#MMDValue", digit),
-            C_Notation::Hex2(run.Choice(id.controlIndex, id.controlItem, id.controlList)));
-    run.Emit(id.controlList, control);
+    Replace(control, Named(L"__CPT#MMDValue", digit), C_Notation::Hex2(v.captureControl));
+    run.Emit(id.captureControl.textItem, control);
 
-    if (on(run.Int(id.enable)))
+    if (v.enable)
         run.Emit(id.enable, run.Template(Named(L"T#EnCodeGen", digit)));
+}
+
+void C_TickwaveTimerDriver::Run(C_UnitRun& run)
+{
+    const auto report = [&run](const std::vector<std::wstring>& messages) {
+        for (const std::wstring& message : messages)
+            run.Fail(message);
+    };
+    switch (run.Unit()) {
+    case items::kT0: {
+        const S_T0Values values = ComputeT0(run.Read());
+        report(values.messages);
+        EmitT0(run, values);
+        break;
+    }
+    case items::kT1: {
+        const S_T1Values values = ComputeT1(run.Read());
+        report(values.messages);
+        EmitT1(run, values);
+        break;
+    }
+    default: {
+        const S_CaptureTimerValues values = ComputeT2T3(run.Read(), run.Unit());
+        report(values.messages);
+        EmitT2T3(run, values);
+        break;
+    }
+    }
 }
 
 } // namespace tk8::emitra
