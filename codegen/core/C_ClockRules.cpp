@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "C_Notation.h"
+#include "C_SettingsReader.h"
 #include "TickwaveItems.h"
 
 namespace tk8::emitra {
@@ -48,8 +49,7 @@ double Lookup(const S_UnitRow (&table)[N], std::wstring_view unit)
 
 std::wstring TextOf(I_PeripheralSettings* settings, int item)
 {
-    const wchar_t* text = settings->GetText(item);
-    return text != nullptr ? std::wstring(text) : std::wstring();
+    return C_SettingsReader(*settings).Text(item);
 }
 
 double FcpuDivider(I_PeripheralSettings* settings)

@@ -13,9 +13,9 @@ namespace tk8::emitra {
 // and fills its blocks (C_TickwaveTimerDriver, C_TickwaveCounterDriver). An
 // illegal value is written limited and its message kept pending; an error
 // stays in its own unit's run and language, so it never changes another
-// unit's values. GenerateCode and GetPreviewCode show the last pending message
-// once, at their end, in a plain message box captioned "TK8Korvane". Returned texts stay valid until
-// the next call that rebuilds the same text.
+// unit's values. GenerateCode and GetPreviewCode show the last pending
+// message once, at their end, in a plain message box captioned "TK8Korvane".
+// Returned texts stay valid until the next call that rebuilds the same text.
 class C_TickwaveCodeGen : public C_Emitra {
 public:
     C_TickwaveCodeGen();
