@@ -9,18 +9,21 @@
 
 #include "C_CmMessageRecorder.h"
 #include "TickwaveFixture.h"
+#include "TickwaveItems.h"
 
 namespace tk8::emitra::test {
 namespace {
 
 using orlith::common::C_CmMessageRecorder;
 
-// Setting id of a timer/counter (0..3) from its TC0 id; TC1's auto-reload flag is 134.
-int Tc(int index, int tc0Id)
+namespace items = tk8::items::tickwave;
+namespace t0 = items::t0;
+namespace t1 = items::t1;
+
+// The items of timer/counter 0..3 (TC0..TC3).
+const items::S_CounterItems& Tc(int index)
 {
-    if (index == 1 && tc0Id == 101)
-        return 134;
-    return tc0Id + 32 * index;
+    return items::kCounterItems[index];
 }
 
 // The text between `before` and the next `after`, searched from the start.
@@ -47,45 +50,45 @@ class TickwaveGenerator : public testing::Test {
 protected:
     TickwaveGenerator()
     {
-        s.Set(5, L"16");
-        s.Set(7, L"MHZ");
-        s.Set(9, L"Fhosc/4");
+        s.Set(items::kOscillatorValue, L"16");
+        s.Set(items::kOscillatorUnit, L"MHZ");
+        s.Set(items::kFcpuSelection, L"Fhosc/4");
     }
 
     // T0 at 4 MHz / 8 = 500 kHz (rate bits 101 -> 0x50); 0.2 ms = 100 counts: T0C = 0x9C.
     void SetT0()
     {
-        s.Set(14, L"Fcpu/256|Fcpu/128|Fcpu/64|Fcpu/32|Fcpu/16|Fcpu/8|Fcpu/4|Fcpu/2");
-        s.Set(15, L"000|001|010|011|100|101|110|111");
-        s.Set(16, L"Fcpu/8");
-        s.Set(18, L"ms");
-        s.Set(19, L"0.2");
-        s.Set(13, L"1");
-        s.Set(20, L"1");
+        s.Set(t0::kRate.indexList, L"Fcpu/256|Fcpu/128|Fcpu/64|Fcpu/32|Fcpu/16|Fcpu/8|Fcpu/4|Fcpu/2");
+        s.Set(t0::kRate.valueItem, L"000|001|010|011|100|101|110|111");
+        s.Set(t0::kRate.textItem, L"Fcpu/8");
+        s.Set(t0::kIntervalUnit, L"ms");
+        s.Set(t0::kIntervalValue, L"0.2");
+        s.Set(t0::kInterrupt, L"1");
+        s.Set(t0::kEnable, L"1");
     }
 
     // T1's rate lists for both sources; the test picks the source and the rate.
     void SetT1Lists()
     {
-        s.Set(26, L"Fcpu/1|Fcpu/2|Fcpu/4|Fcpu/8");
-        s.Set(27, L"00|01|10|11");
-        s.Set(29, L"Fhosc/1|Fhosc/2|Fhosc/4|Fhosc/8");
-        s.Set(30, L"00|01|10|11");
+        s.Set(t1::kFcpuRate.indexList, L"Fcpu/1|Fcpu/2|Fcpu/4|Fcpu/8");
+        s.Set(t1::kFcpuRate.valueItem, L"00|01|10|11");
+        s.Set(t1::kFhoscRate.indexList, L"Fhosc/1|Fhosc/2|Fhosc/4|Fhosc/8");
+        s.Set(t1::kFhoscRate.valueItem, L"00|01|10|11");
     }
 
     // A timer/counter on Fcpu/4 = 1 MHz (bits 10 -> 0x20) with a 100 us
     // interval: 100 counts, count value 256 - 100 + 0.5 -> 0x9C.
     void SetCounter(int index)
     {
-        s.Set(Tc(index, 111), L"Fcpu");
-        s.Set(Tc(index, 112), L"Fcpu/1|Fcpu/2|Fcpu/4|Fcpu/8");
-        s.Set(Tc(index, 113), L"00|01|10|11");
-        s.Set(Tc(index, 114), L"Fcpu/4");
-        s.Set(Tc(index, 115), L"Fhosc/1|Fhosc/2|Fhosc/4");
-        s.Set(Tc(index, 116), L"00|01|10");
-        s.Set(Tc(index, 117), L"Fhosc/4");
-        s.Set(Tc(index, 119), L"us");
-        s.Set(Tc(index, 120), L"100");
+        s.Set(Tc(index).source, L"Fcpu");
+        s.Set(Tc(index).fcpuRate.indexList, L"Fcpu/1|Fcpu/2|Fcpu/4|Fcpu/8");
+        s.Set(Tc(index).fcpuRate.valueItem, L"00|01|10|11");
+        s.Set(Tc(index).fcpuRate.textItem, L"Fcpu/4");
+        s.Set(Tc(index).fhoscRate.indexList, L"Fhosc/1|Fhosc/2|Fhosc/4");
+        s.Set(Tc(index).fhoscRate.valueItem, L"00|01|10");
+        s.Set(Tc(index).fhoscRate.textItem, L"Fhosc/4");
+        s.Set(Tc(index).intervalUnit, L"us");
+        s.Set(Tc(index).intervalValue, L"100");
     }
 
     std::wstring Generate(int codeType)
@@ -104,7 +107,7 @@ TEST_F(TickwaveGenerator, WithNoUnitEnabledTheFunctionIsItsFrame)
     harness.EnableUnits({});
     EXPECT_EQ(harness.generator.BuildFunctionCode(100, 0), std::wstring(L"void Timer_Init(void)/{/}//"));
     EXPECT_EQ(harness.generator.BuildFunctionCode(500, 0), std::wstring(L"Timer_Init:\\ret//"));
-    harness.provider.activePeripheral = 3;
+    harness.provider.activePeripheral = kTickwaveId;
     EXPECT_EQ(harness.generator.BuildFunctionCode(100, 0), std::wstring(L"void Timer_Init(void)/{$$/}//"));
     EXPECT_EQ(harness.generator.BuildFunctionCode(500, 0), std::wstring(L"Timer_Init:$$\\ret//"));
 }
@@ -113,22 +116,22 @@ TEST_F(TickwaveGenerator, UnitsAppearInUnitOrderAndOnlyWhenTheirFlagIsExactlyOne
 {
     SetT0();
     SetCounter(0);
-    harness.EnableUnits({4, 0});
+    harness.EnableUnits({items::kTC0, items::kT0});
     const std::wstring c = Generate(100);
     EXPECT_LT(c.find(L"T0M ="), c.find(L"TC0M ="));
     // A stored "0" or anything but "1" leaves the unit out.
-    harness.generator.SetUnitCodeGen(4, 0);
+    harness.generator.SetUnitCodeGen(items::kTC0, 0);
     EXPECT_FALSE(Has(Generate(100), L"TC0M ="));
     EXPECT_TRUE(harness.generator.IsModified());
     // An out-of-range unit changes nothing but the modified flag.
-    EXPECT_EQ(harness.generator.SetUnitCodeGen(8, 1), 1);
+    EXPECT_EQ(harness.generator.SetUnitCodeGen(items::kUnitCount, 1), 1);
     EXPECT_FALSE(Has(Generate(100), L"TC0M ="));
 }
 
 TEST_F(TickwaveGenerator, WithoutTheTimerSettingsEverythingIsEmpty)
 {
-    harness.provider.settings.erase(3);
-    harness.EnableUnits({0, 4});
+    harness.provider.settings.erase(kTickwaveId);
+    harness.EnableUnits({items::kT0, items::kTC0});
     EXPECT_EQ(harness.generator.BuildFunctionCode(100, 0), std::wstring());
     EXPECT_EQ(harness.generator.BuildInterruptCode(100), std::wstring());
     EXPECT_EQ(harness.generator.GetPreviewCode(), std::wstring());
@@ -140,23 +143,23 @@ TEST_F(TickwaveGenerator, PreviewShowsOnlyThePageUnitInTheProvidersLanguage)
     SetT0();
     SetCounter(0);
     harness.EnableUnits({});
-    EXPECT_EQ(harness.Preview(0, 100),
+    EXPECT_EQ(harness.Preview(items::kT0, 100),
               L"\\T0M = 0x50;  ``Fcpu: 4.000000MHZ``CLK source: Fcpu\\T0C = 0x9C;  ``0.200000ms"
               L"\\FT0IRQ = 0;\\FT0IEN = 1;\\FT0ENB = 1;");
-    EXPECT_EQ(harness.Preview(0, 500),
+    EXPECT_EQ(harness.Preview(items::kT0, 500),
               L"\\MOV A, #0x50\\B0MOV T0M, A  ``Fcpu: 4.000000MHZ``CLK source: Fcpu"
               L"\\MOV A, #0x9C\\B0MOV T0C, A  ``0.200000ms\\B0BCLR FT0IRQ\\B0BSET FT0IEN\\B0BSET FT0ENB");
-    EXPECT_TRUE(Has(harness.Preview(4, 100), L"\\TC0C = 0x9C;"));
-    EXPECT_EQ(harness.Preview(8, 100), L"");
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), L"\\TC0C = 0x9C;"));
+    EXPECT_EQ(harness.Preview(items::kUnitCount, 100), L"");
     EXPECT_EQ(harness.Preview(-1, 100), L"");
 }
 
 TEST_F(TickwaveGenerator, RealTimeClockModeReplacesTheModeBlockAndClearsT0C)
 {
     SetT0();
-    s.Set(12, L"-2");
-    s.Set(19, L"1"); // 500 counts: still checked, and still illegal
-    EXPECT_EQ(harness.Preview(0, 100),
+    s.Set(t0::kRealTimeClock, L"-2");
+    s.Set(t0::kIntervalValue, L"1"); // 500 counts: still checked, and still illegal
+    EXPECT_EQ(harness.Preview(items::kT0, 100),
               L"\\FT0RTC = 1;\\T0C = 0x00;  ``1.000000ms\\FT0IRQ = 0;\\FT0IEN = 1;\\FT0ENB = 1;");
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal T0C initial time, please check parameters!");
@@ -165,22 +168,22 @@ TEST_F(TickwaveGenerator, RealTimeClockModeReplacesTheModeBlockAndClearsT0C)
 TEST_F(TickwaveGenerator, AnUnknownFrequencyUnitStopsTheClockWithoutAnError)
 {
     SetT0();
-    s.Set(7, L"GHZ");
-    EXPECT_EQ(Between(harness.Preview(0, 100), L"T0C = ", L";"), L"0xFF"); // x = 256 - 0
+    s.Set(items::kOscillatorUnit, L"GHZ");
+    EXPECT_EQ(Between(harness.Preview(items::kT0, 100), L"T0C = ", L";"), L"0xFF"); // x = 256 - 0
     EXPECT_TRUE(messages.Entries().empty());
 }
 
 TEST_F(TickwaveGenerator, TheMessageIsShownOnceAtTheEndWithTheLastText)
 {
     SetT0();
-    s.Set(19, L"1"); // T0: 500 counts do not fit
-    s.Set(61, L"Fcpu");
-    s.Set(62, L"Fcpu/1");
-    s.Set(64, L"Fcpu/1");
-    s.Set(63, L"0");
-    s.Set(69, L"s");
-    s.Set(70, L"1"); // T2: 4 million counts do not fit either
-    harness.EnableUnits({0, 2});
+    s.Set(t0::kIntervalValue, L"1"); // T0: 500 counts do not fit
+    s.Set(items::kT2Items.source, L"Fcpu");
+    s.Set(items::kT2Items.fcpuRate.indexList, L"Fcpu/1");
+    s.Set(items::kT2Items.fcpuRate.textItem, L"Fcpu/1");
+    s.Set(items::kT2Items.fcpuRate.valueItem, L"0");
+    s.Set(items::kT2Items.intervalUnit, L"s");
+    s.Set(items::kT2Items.intervalValue, L"1"); // T2: 4 million counts do not fit either
+    harness.EnableUnits({items::kT0, items::kT2});
     harness.generator.GenerateCode(0);
     ASSERT_EQ(messages.Entries().size(), 1u); // C and assembly built, one box
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal T2C initial time, please check parameters!");
@@ -188,21 +191,21 @@ TEST_F(TickwaveGenerator, TheMessageIsShownOnceAtTheEndWithTheLastText)
     EXPECT_EQ(messages.Entries()[0].icon, orlith::common::kCmIconNone);
     // Shown means cleared: a legal generation shows nothing.
     messages.Clear();
-    s.Set(19, L"0.2");
-    s.Set(70, L"0");
+    s.Set(t0::kIntervalValue, L"0.2");
+    s.Set(items::kT2Items.intervalValue, L"0");
     harness.generator.GenerateCode(0);
     EXPECT_TRUE(messages.Entries().empty());
 }
 
 TEST_F(TickwaveGenerator, IllegalT3ValueHasItsOwnMessage)
 {
-    s.Set(82, L"Fhosc");
-    s.Set(86, L"Fhosc/1");
-    s.Set(88, L"Fhosc/1");
-    s.Set(87, L"0");
-    s.Set(90, L"ms");
-    s.Set(91, L"5"); // 80000 counts at 16 MHz
-    const std::wstring c = harness.Preview(3, 100);
+    s.Set(items::kT3Items.source, L"Fhosc");
+    s.Set(items::kT3Items.fhoscRate.indexList, L"Fhosc/1");
+    s.Set(items::kT3Items.fhoscRate.textItem, L"Fhosc/1");
+    s.Set(items::kT3Items.fhoscRate.valueItem, L"0");
+    s.Set(items::kT3Items.intervalUnit, L"ms");
+    s.Set(items::kT3Items.intervalValue, L"5"); // 80000 counts at 16 MHz
+    const std::wstring c = harness.Preview(items::kT3, 100);
     EXPECT_TRUE(Has(c, L"\\T3CH = 0x00;\\T3CL = 0x00;  ``5.000000ms")) << Narrow(c);
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal T3C initial time, please check parameters!");
@@ -211,11 +214,11 @@ TEST_F(TickwaveGenerator, IllegalT3ValueHasItsOwnMessage)
 TEST_F(TickwaveGenerator, InterruptHandlersNeedAnEnableOfExactlyOne)
 {
     SetT0();
-    s.Set(13, L"-2"); // set: the enable block is there
-    s.Set(23, L"2");  // nonzero: T1's enable block is there
-    s.Set(59, L"1");
-    harness.EnableUnits({0, 1, 2});
-    s.Set(109, L"1"); // TC0 is not enabled: no handler
+    s.Set(t0::kInterrupt, L"-2"); // set: the enable block is there
+    s.Set(t1::kInterrupt, L"2");  // nonzero: T1's enable block is there
+    s.Set(items::kT2Items.interrupt, L"1");
+    harness.EnableUnits({items::kT0, items::kT1, items::kT2});
+    s.Set(Tc(0).interrupt, L"1"); // TC0 is not enabled: no handler
     harness.generator.GenerateCode(0);
     const std::wstring c = harness.generator.StoredText(0);
     EXPECT_TRUE(Has(c, L"\\FT0IRQ = 0;\\FT0IEN = 1;"));
@@ -230,32 +233,32 @@ TEST_F(TickwaveGenerator, InterruptHandlersNeedAnEnableOfExactlyOne)
 TEST_F(TickwaveGenerator, SetAndNonzeroFlagTestsDifferBetweenT2AndT3)
 {
     // T2 uses the set test (1, -2), T3 any nonzero value.
-    s.Set(59, L"2");
-    s.Set(71, L"2");
-    s.Set(77, L"2");
-    s.Set(80, L"2");
-    s.Set(92, L"2");
-    s.Set(98, L"2");
-    EXPECT_EQ(harness.Preview(2, 100), L"\\FCPT2MD = 1;\\CPT2M = 0x00;");
-    EXPECT_EQ(harness.Preview(3, 100),
+    s.Set(items::kT2Items.interrupt, L"2");
+    s.Set(items::kT2Items.captureEnable, L"2");
+    s.Set(items::kT2Items.enable, L"2");
+    s.Set(items::kT3Items.interrupt, L"2");
+    s.Set(items::kT3Items.captureEnable, L"2");
+    s.Set(items::kT3Items.enable, L"2");
+    EXPECT_EQ(harness.Preview(items::kT2, 100), L"\\FCPT2MD = 1;\\CPT2M = 0x00;");
+    EXPECT_EQ(harness.Preview(items::kT3, 100),
               L"\\FT3IRQ = 0;\\FT3IEN = 1;\\FCPT3EN = 1;\\FCPT3MD = 1;\\CPT3M = 0x00;\\FT3ENB = 1;");
 }
 
 TEST_F(TickwaveGenerator, MarkedSettingsWrapTheirBlockAndEmptyBlocksKeepTheirMarks)
 {
     SetT0();
-    s.marked = {{0, 19}};
-    EXPECT_TRUE(Has(harness.Preview(0, 100), L"@\\T0C = 0x9C;  ``0.200000ms@"));
+    s.marked = {{items::kT0, t0::kIntervalValue}};
+    EXPECT_TRUE(Has(harness.Preview(items::kT0, 100), L"@\\T0C = 0x9C;  ``0.200000ms@"));
     // T1 with a source in lower case is neither Fcpu nor Fhosc: no mode block,
     // and the count block is empty but keeps its marks.
     SetT1Lists();
-    s.Set(25, L"fcpu");
-    s.Set(35, L"1");
-    s.marked = {{1, 34}};
-    EXPECT_EQ(harness.Preview(1, 100), L"@@\\FT1ENB = 1;");
+    s.Set(t1::kSource, L"fcpu");
+    s.Set(t1::kEnable, L"1");
+    s.marked = {{items::kT1, t1::kIntervalValue}};
+    EXPECT_EQ(harness.Preview(items::kT1, 100), L"@@\\FT1ENB = 1;");
     // A mark of another unit marks nothing here.
-    s.marked = {{0, 34}};
-    EXPECT_EQ(harness.Preview(1, 100), L"\\FT1ENB = 1;");
+    s.marked = {{items::kT0, t1::kIntervalValue}};
+    EXPECT_EQ(harness.Preview(items::kT1, 100), L"\\FT1ENB = 1;");
 }
 
 TEST_F(TickwaveGenerator, T1CountSplitsIntoHighAndLowBytes)
@@ -263,70 +266,70 @@ TEST_F(TickwaveGenerator, T1CountSplitsIntoHighAndLowBytes)
     // 1 MHz clock (1 MHz oscillator on Fhosc/1); 60875.7 us leave
     // x = 65536 - 60875.7 = 4660.3 = 0x1234 + 0.3 -> 0x1234.
     SetT1Lists();
-    s.Set(5, L"1");
-    s.Set(25, L"Fhosc");
-    s.Set(31, L"Fhosc/1");
-    s.Set(33, L"us");
-    s.Set(34, L"60875.7");
-    EXPECT_EQ(harness.Preview(1, 100),
+    s.Set(items::kOscillatorValue, L"1");
+    s.Set(t1::kSource, L"Fhosc");
+    s.Set(t1::kFhoscRate.textItem, L"Fhosc/1");
+    s.Set(t1::kIntervalUnit, L"us");
+    s.Set(t1::kIntervalValue, L"60875.7");
+    EXPECT_EQ(harness.Preview(items::kT1, 100),
               L"\\T1M = 0x00;  ``Fhosc: 1.000000MHZ``CLK source: Fhosc"
               L"\\T1CH = 0x12;\\T1CL = 0x34;  ``60875.700000us");
-    EXPECT_EQ(harness.Preview(1, 500),
+    EXPECT_EQ(harness.Preview(items::kT1, 500),
               L"\\MOV A, #0x00\\B0MOV T1M, A\\MOV A, #0x12\\B0MOV T1CH, A\\MOV A, #0x34\\B0MOV T1CL, A"
               L"  ``60875.700000us");
 
     // An 8-bit T1C takes the low byte; the rate goes to "__T1CombClockvalue1".
     C_TickwaveHarness variant(s, "variants.ini");
-    s.Set(31, L"Fhosc/2"); // 500 kHz, rate bits 01 -> 0x10; x = 65536 - 30437.85 = 35098.15 -> 0x891A
-    EXPECT_EQ(variant.Preview(1, 100),
+    s.Set(t1::kFhoscRate.textItem, L"Fhosc/2"); // 500 kHz, rate bits 01 -> 0x10; x = 65536 - 30437.85 = 35098.15 -> 0x891A
+    EXPECT_EQ(variant.Preview(items::kT1, 100),
               L"\\T1M = 0x10;  ``Fhosc: 1.000000MHZ``CLK source: Fhosc\\T1C = 0x1A;  ``60875.700000us");
 }
 
 TEST_F(TickwaveGenerator, EightBitT1CTakesTheLowByteBeforeTheLimit)
 {
     SetT1Lists();
-    s.Set(5, L"1");
-    s.Set(25, L"Fhosc");
-    s.Set(31, L"Fhosc/1");
-    s.Set(33, L"us");
+    s.Set(items::kOscillatorValue, L"1");
+    s.Set(t1::kSource, L"Fhosc");
+    s.Set(t1::kFhoscRate.textItem, L"Fhosc/1");
+    s.Set(t1::kIntervalUnit, L"us");
     C_TickwaveHarness variant(s, "variants.ini");
     // x = -10.3: x + 0.5 = -9.8 truncates to -9, low byte 0xF7; still illegal.
-    s.Set(34, L"65546.3");
-    EXPECT_EQ(Between(variant.Preview(1, 100), L"T1C = ", L";"), L"0xF7");
+    s.Set(t1::kIntervalValue, L"65546.3");
+    EXPECT_EQ(Between(variant.Preview(items::kT1, 100), L"T1C = ", L";"), L"0xF7");
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal T1C initial time, please check parameters!");
     // x = 0.7 rounds to 1; x = 65535.7 (0.3 us) rounds to 65536, low byte 0x00.
-    s.Set(34, L"65535.3");
-    EXPECT_EQ(Between(variant.Preview(1, 100), L"T1C = ", L";"), L"0x01");
-    s.Set(34, L"0.3");
-    EXPECT_EQ(Between(variant.Preview(1, 100), L"T1C = ", L";"), L"0x00");
+    s.Set(t1::kIntervalValue, L"65535.3");
+    EXPECT_EQ(Between(variant.Preview(items::kT1, 100), L"T1C = ", L";"), L"0x01");
+    s.Set(t1::kIntervalValue, L"0.3");
+    EXPECT_EQ(Between(variant.Preview(items::kT1, 100), L"T1C = ", L";"), L"0x00");
 }
 
 TEST_F(TickwaveGenerator, CaptureBlocksNeedTheCaptureFunctionsOfTheChip)
 {
     SetT1Lists();
-    s.Set(25, L"other");
-    s.Set(35, L"1");
-    s.Set(36, L"1");
-    s.Set(42, L"1");
-    s.Set(46, L"1");
-    s.Set(55, L"1");
-    EXPECT_EQ(harness.Preview(1, 100), L"\\FT1ENB = 1;"); // item 38 is 0
-    s.Set(38, L"1");
-    EXPECT_EQ(harness.Preview(1, 100),
+    s.Set(t1::kSource, L"other");
+    s.Set(t1::kEnable, L"1");
+    s.Set(t1::kCaptureTimer, L"1");
+    s.Set(t1::kCaptureControl.flag, L"1");
+    s.Set(t1::kModeControl.flag, L"1");
+    s.Set(t1::kEventCounter, L"1");
+    EXPECT_EQ(harness.Preview(items::kT1, 100), L"\\FT1ENB = 1;"); // item 38 is 0
+    s.Set(t1::kCapturePresent, L"1");
+    EXPECT_EQ(harness.Preview(items::kT1, 100),
               L"\\FCPTEN = 1;\\CPTM = 0x00;\\CPTMD = 0x00;\\FEVTEN = 1;\\FT1ENB = 1;");
     // The capture blocks follow the set test of the T1 enable, T1's own block any nonzero value.
-    s.Set(35, L"2");
-    EXPECT_EQ(harness.Preview(1, 500), L"\\B0BSET FT1ENB");
+    s.Set(t1::kEnable, L"2");
+    EXPECT_EQ(harness.Preview(items::kT1, 500), L"\\B0BSET FT1ENB");
 }
 
 TEST_F(TickwaveGenerator, CaptureModeOfT2)
 {
-    s.Set(73, L"CPT2 overflow mode");
-    EXPECT_EQ(harness.Preview(2, 100), L"\\FCPT2MD = 0;\\CPT2M = 0x00;");
-    EXPECT_EQ(harness.Preview(2, 500), L"\\B0BCLR FCPT2MD\\MOV A, #0x00\\B0MOV CPT2M, A");
-    s.Set(73, L"CPT3 overflow mode"); // T3's text is not T2's
-    EXPECT_EQ(harness.Preview(2, 500), L"\\B0BSET FCPT2MD\\MOV A, #0x00\\B0MOV CPT2M, A");
+    s.Set(items::kT2Items.captureMode, L"CPT2 overflow mode");
+    EXPECT_EQ(harness.Preview(items::kT2, 100), L"\\FCPT2MD = 0;\\CPT2M = 0x00;");
+    EXPECT_EQ(harness.Preview(items::kT2, 500), L"\\B0BCLR FCPT2MD\\MOV A, #0x00\\B0MOV CPT2M, A");
+    s.Set(items::kT2Items.captureMode, L"CPT3 overflow mode"); // T3's text is not T2's
+    EXPECT_EQ(harness.Preview(items::kT2, 500), L"\\B0BSET FCPT2MD\\MOV A, #0x00\\B0MOV CPT2M, A");
 }
 
 TEST_F(TickwaveGenerator, ClockSelectBitsOfFhoscOverOne)
@@ -334,31 +337,31 @@ TEST_F(TickwaveGenerator, ClockSelectBitsOfFhoscOverOne)
     // TC0 and TC2 on Fhosc/1: CKS1 = 1 on both, CKS2 = 1 only on TC0.
     for (const int index : {0, 2}) {
         SetCounter(index);
-        s.Set(Tc(index, 111), L"Fhosc");
-        s.Set(Tc(index, 117), L"Fhosc/1");
+        s.Set(Tc(index).source, L"Fhosc");
+        s.Set(Tc(index).fhoscRate.textItem, L"Fhosc/1");
     }
-    const std::wstring tc0 = harness.Preview(4, 100);
+    const std::wstring tc0 = harness.Preview(items::kTC0, 100);
     EXPECT_TRUE(Has(tc0, L"\\FTC0CKS1 = 1;\\FTC0CKS2 = 1;  ``CLK source: Fhosc")) << Narrow(tc0);
-    EXPECT_TRUE(Has(harness.Preview(4, 500), L"\\B0BSET FTC0CKS1\\B0BSET FTC0CKS2  ``CLK source: Fhosc"));
-    EXPECT_TRUE(Has(harness.Preview(6, 100), L"\\FTC2CKS1 = 1;\\FTC2CKS2 = 0;"));
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 500), L"\\B0BSET FTC0CKS1\\B0BSET FTC0CKS2  ``CLK source: Fhosc"));
+    EXPECT_TRUE(Has(harness.Preview(items::kTC2, 100), L"\\FTC2CKS1 = 1;\\FTC2CKS2 = 0;"));
     // TC2's assembly form loses its own placeholders.
-    EXPECT_TRUE(Has(harness.Preview(6, 500), L"\\B0BSET FTC2CKS1\\B0BCLR FTC2CKS2\\MOV A"));
+    EXPECT_TRUE(Has(harness.Preview(items::kTC2, 500), L"\\B0BSET FTC2CKS1\\B0BCLR FTC2CKS2\\MOV A"));
 }
 
 TEST_F(TickwaveGenerator, ClockSelectWithoutFhoscDropsTheCks2Line)
 {
     SetCounter(0);
     SetCounter(2);
-    const std::wstring c = harness.Preview(4, 100);
+    const std::wstring c = harness.Preview(items::kTC0, 100);
     // The clock comment moves to the clock-select line: the mode line is cut before it.
     EXPECT_TRUE(Has(c, L"\\TC0M = 0x20;  ``Fcpu: 4.000000MHZ\\FTC0CKS1 = 0;  ``CLK source: Fcpu\\TC0C")) << Narrow(c);
-    EXPECT_TRUE(Has(harness.Preview(4, 500), L"A  ``Fcpu: 4.000000MHZ\\B0BCLR FTC0CKS1  ``CLK source: Fcpu\\MOV A"));
-    EXPECT_TRUE(Has(harness.Preview(6, 500), L"\\B0BCLR FTC2CKS1\\MOV A"));
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 500), L"A  ``Fcpu: 4.000000MHZ\\B0BCLR FTC0CKS1  ``CLK source: Fcpu\\MOV A"));
+    EXPECT_TRUE(Has(harness.Preview(items::kTC2, 500), L"\\B0BCLR FTC2CKS1\\MOV A"));
     // X8 variant.
     C_TickwaveHarness variant(s, "variants.ini");
-    s.Set(111, L"Fhosc");
-    EXPECT_TRUE(Has(variant.Preview(4, 100), L"\\FTC0X8 = 1;"));
-    EXPECT_TRUE(Has(variant.Preview(4, 500), L"\\B0BSET FTC0X8"));
+    s.Set(Tc(0).source, L"Fhosc");
+    EXPECT_TRUE(Has(variant.Preview(items::kTC0, 100), L"\\FTC0X8 = 1;"));
+    EXPECT_TRUE(Has(variant.Preview(items::kTC0, 500), L"\\B0BSET FTC0X8"));
 }
 
 TEST_F(TickwaveGenerator, EachUnitFillsTheFirstModeEncodingItsTemplateHolds)
@@ -367,9 +370,9 @@ TEST_F(TickwaveGenerator, EachUnitFillsTheFirstModeEncodingItsTemplateHolds)
     SetCounter(1);
     C_TickwaveHarness modes(s, "modes.ini");
     // TC0 in C looks for the second encoding first; everywhere else the first comes first.
-    EXPECT_TRUE(Has(modes.Preview(4, 100), L"\\TC0M = __TC0MValue1 0x20;"));
-    EXPECT_TRUE(Has(modes.Preview(5, 100), L"\\TC1M = 0x20 __TC1MValue2;"));
-    EXPECT_TRUE(Has(modes.Preview(5, 500), L"\\MOV A, #0x00 __TC1MValue\\B0MOV"));
+    EXPECT_TRUE(Has(modes.Preview(items::kTC0, 100), L"\\TC0M = __TC0MValue1 0x20;"));
+    EXPECT_TRUE(Has(modes.Preview(items::kTC1, 100), L"\\TC1M = 0x20 __TC1MValue2;"));
+    EXPECT_TRUE(Has(modes.Preview(items::kTC1, 500), L"\\MOV A, #0x00 __TC1MValue\\B0MOV"));
 }
 
 TEST_F(TickwaveGenerator, ModeByteEncodings)
@@ -404,31 +407,31 @@ TEST_F(TickwaveGenerator, ModeByteEncodings)
     };
     for (const Row& row : rows) {
         for (const int index : {0, 1}) {
-            s.Set(Tc(index, 111), row.source);
-            s.Set(Tc(index, 101), row.aload);
-            s.Set(Tc(index, 103), row.buzzer);
-            s.Set(Tc(index, 104), row.pwm);
+            s.Set(Tc(index).source, row.source);
+            s.Set(Tc(index).autoReload, row.aload);
+            s.Set(Tc(index).buzzer, row.buzzer);
+            s.Set(Tc(index).pwm, row.pwm);
         }
-        EXPECT_EQ(Between(harness.Preview(4, 100), L"TC0M = ", L";"), row.tc0C) << row.why;
-        EXPECT_EQ(Between(harness.Preview(4, 500), L"MOV A, #", L"\\"), row.tc0Asm) << row.why;
-        EXPECT_EQ(Between(modes.Preview(4, 500), L"MOV A, #", L"\\"), row.tc0Plain) << row.why;
-        EXPECT_EQ(Between(harness.Preview(5, 100), L"TC1M = ", L";"), row.tc1C) << row.why;
-        EXPECT_EQ(Between(harness.Preview(5, 500), L"MOV A, #", L"\\"), row.tc1Asm) << row.why;
+        EXPECT_EQ(Between(harness.Preview(items::kTC0, 100), L"TC0M = ", L";"), row.tc0C) << row.why;
+        EXPECT_EQ(Between(harness.Preview(items::kTC0, 500), L"MOV A, #", L"\\"), row.tc0Asm) << row.why;
+        EXPECT_EQ(Between(modes.Preview(items::kTC0, 500), L"MOV A, #", L"\\"), row.tc0Plain) << row.why;
+        EXPECT_EQ(Between(harness.Preview(items::kTC1, 100), L"TC1M = ", L";"), row.tc1C) << row.why;
+        EXPECT_EQ(Between(harness.Preview(items::kTC1, 500), L"MOV A, #", L"\\"), row.tc1Asm) << row.why;
     }
 }
 
 TEST_F(TickwaveGenerator, WithoutClockSourceOnlyTheSourceFreeBlocksAppear)
 {
     SetCounter(0);
-    s.Set(111, L"TC0 pin");
-    for (const int id : {101, 103, 108, 109, 122, 124, 128, 130})
+    s.Set(Tc(0).source, L"TC0 pin");
+    for (const int id : {Tc(0).autoReload, Tc(0).buzzer, Tc(0).highFlag, Tc(0).interrupt, Tc(0).greenMode, Tc(0).periodFlag, Tc(0).buzzerFlag, Tc(0).enable})
         s.Set(id, L"1");
-    s.Set(104, L"1");
-    s.marked = {{4, 117}}; // the mode block answers to the Fhosc list without a source
-    EXPECT_EQ(harness.Preview(4, 100),
+    s.Set(Tc(0).pwm, L"1");
+    s.marked = {{items::kTC0, Tc(0).fhoscRate.textItem}}; // the mode block answers to the Fhosc list without a source
+    EXPECT_EQ(harness.Preview(items::kTC0, 100),
               L"@\\TC0M = 0x01;  ``\\FTC0CKS1 = 0;  ``CLK source: TC0 pin@"
               L"\\FTC0IRQ = 0;\\FTC0IEN = 1;\\FTC0GN = 1;\\FTC0CKS = 1;\\FPWM0OUT = 1;\\FTC0ENB = 1;");
-    EXPECT_EQ(harness.Preview(4, 500),
+    EXPECT_EQ(harness.Preview(items::kTC0, 500),
               L"@\\MOV A, #0x0F\\B0MOV TC0M, A  ``\\B0BCLR FTC0CKS1  ``CLK source: TC0 pin@"
               L"\\B0BCLR FTC0IRQ\\B0BSET FTC0IEN\\B0BSET FTC0GN\\B0BSET FTC0CKS\\B0BSET FPWM0OUT\\B0BSET FTC0ENB");
     EXPECT_TRUE(messages.Entries().empty());
@@ -437,10 +440,10 @@ TEST_F(TickwaveGenerator, WithoutClockSourceOnlyTheSourceFreeBlocksAppear)
 TEST_F(TickwaveGenerator, PlainTimerWithoutIntervalShowsInvalidHz)
 {
     SetCounter(0);
-    s.Set(120, L"0");
-    EXPECT_TRUE(Has(harness.Preview(4, 100), L"\\TC0C = 0xFF;  ``0.000000us(Invalid HZ)\\TC0R = 0xFF;"));
-    s.Set(120, L"100");
-    EXPECT_TRUE(Has(harness.Preview(4, 100), L"\\TC0C = 0x9C;  ``100.000000us(10000.000000HZ)\\TC0R = 0x9C;"));
+    s.Set(Tc(0).intervalValue, L"0");
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), L"\\TC0C = 0xFF;  ``0.000000us(Invalid HZ)\\TC0R = 0xFF;"));
+    s.Set(Tc(0).intervalValue, L"100");
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), L"\\TC0C = 0x9C;  ``100.000000us(10000.000000HZ)\\TC0R = 0x9C;"));
     EXPECT_TRUE(messages.Entries().empty());
 }
 
@@ -448,27 +451,27 @@ TEST_F(TickwaveGenerator, PwmHighPulseLongerThanThePeriodFailsTheReload)
 {
     // 1 MHz, duty register off: reload = 70 counts of high pulse (70 us), period index 1 = 64 counts.
     SetCounter(0);
-    s.Set(104, L"1");
-    s.Set(106, L"us");
-    s.Set(107, L"70");
-    s.Set(123, L"1");
-    EXPECT_TRUE(Has(harness.Preview(4, 100), L"\\TC0C = 0x00;  ``100.000000us(10000.000000HZ)\\TC0R = 0x00;"));
+    s.Set(Tc(0).pwm, L"1");
+    s.Set(Tc(0).highUnit, L"us");
+    s.Set(Tc(0).highValue, L"70");
+    s.Set(Tc(0).periodIndex, L"1");
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), L"\\TC0C = 0x00;  ``100.000000us(10000.000000HZ)\\TC0R = 0x00;"));
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal TC0R initial time, please check parameters!");
     // 60 counts fit: R = 60.5 -> 0x3C.
     messages.Clear();
-    s.Set(107, L"60");
-    EXPECT_TRUE(Has(harness.Preview(4, 100), L"\\TC0R = 0x3C;"));
+    s.Set(Tc(0).highValue, L"60");
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), L"\\TC0R = 0x3C;"));
     // An index outside 0..3 never fits.
-    s.Set(123, L"7");
-    EXPECT_TRUE(Has(harness.Preview(4, 100), L"\\TC0R = 0x00;"));
+    s.Set(Tc(0).periodIndex, L"7");
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), L"\\TC0R = 0x00;"));
     EXPECT_EQ(messages.Entries().size(), 1u);
 }
 
 TEST_F(TickwaveGenerator, PeriodBits)
 {
     SetCounter(0);
-    s.Set(124, L"1");
+    s.Set(Tc(0).periodFlag, L"1");
     const struct {
         const wchar_t* index;
         const wchar_t* c;
@@ -481,9 +484,9 @@ TEST_F(TickwaveGenerator, PeriodBits)
         {L"9", L"\\FALOAD0 = 1;\\FTC0OUT = 1;", L"\\B0BSET FALOAD0\\B0BSET FTC0OUT"},
     };
     for (const auto& row : rows) {
-        s.Set(123, row.index);
-        EXPECT_TRUE(Has(harness.Preview(4, 100), row.c)) << Narrow(row.index);
-        EXPECT_TRUE(Has(harness.Preview(4, 500), row.assembly)) << Narrow(row.index);
+        s.Set(Tc(0).periodIndex, row.index);
+        EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), row.c)) << Narrow(row.index);
+        EXPECT_TRUE(Has(harness.Preview(items::kTC0, 500), row.assembly)) << Narrow(row.index);
     }
 }
 
@@ -491,11 +494,11 @@ TEST_F(TickwaveGenerator, DutyValues)
 {
     // 1 MHz, T = 128 us: the counter starts at 256 - 128 = 0x80.
     SetCounter(0);
-    s.Set(104, L"1");
-    s.Set(129, L"1");
-    s.Set(120, L"128");
-    s.Set(108, L"1");
-    s.Set(106, L"us");
+    s.Set(Tc(0).pwm, L"1");
+    s.Set(Tc(0).dutyMode, L"1");
+    s.Set(Tc(0).intervalValue, L"128");
+    s.Set(Tc(0).highFlag, L"1");
+    s.Set(Tc(0).highUnit, L"us");
     const struct {
         const char* why;
         const wchar_t* flag;
@@ -511,9 +514,9 @@ TEST_F(TickwaveGenerator, DutyValues)
     };
     for (const auto& row : rows) {
         messages.Clear();
-        s.Set(108, row.flag);
-        s.Set(107, row.high);
-        const std::wstring c = harness.Preview(4, 100);
+        s.Set(Tc(0).highFlag, row.flag);
+        s.Set(Tc(0).highValue, row.high);
+        const std::wstring c = harness.Preview(items::kTC0, 100);
         EXPECT_EQ(Between(c, L"TC0D = ", L";"), row.duty) << row.why;
         EXPECT_EQ(Between(c, L"high pulse ", L"\\"), row.comment) << row.why;
         EXPECT_EQ(messages.Entries().size(), row.illegal ? 1u : 0u) << row.why;
@@ -522,43 +525,66 @@ TEST_F(TickwaveGenerator, DutyValues)
         }
     }
     // Not in duty mode: the block is there but empty.
-    s.Set(129, L"0");
-    s.marked = {{4, 107}};
-    EXPECT_TRUE(Has(harness.Preview(4, 100), L"@@"));
-    EXPECT_FALSE(Has(harness.Preview(4, 100), L"TC0D"));
+    s.Set(Tc(0).dutyMode, L"0");
+    s.marked = {{items::kTC0, Tc(0).highValue}};
+    EXPECT_TRUE(Has(harness.Preview(items::kTC0, 100), L"@@"));
+    EXPECT_FALSE(Has(harness.Preview(items::kTC0, 100), L"TC0D"));
 }
 
 TEST_F(TickwaveGenerator, BuzzerValuesAndTheirComment)
 {
     // Fhosc/4 of a 4 MHz oscillator = 1 MHz; 2 kHz buzzer: 256 - 250 + 0.5 -> 0x06.
     SetCounter(0);
-    s.Set(5, L"4");
-    s.Set(111, L"Fhosc");
-    s.Set(103, L"1");
-    s.Set(126, L"kHz");
-    s.Set(127, L"2");
-    s.Set(128, L"1");
-    s.marked = {{4, 127}};
-    const std::wstring c = harness.Preview(4, 100);
+    s.Set(items::kOscillatorValue, L"4");
+    s.Set(Tc(0).source, L"Fhosc");
+    s.Set(Tc(0).buzzer, L"1");
+    s.Set(Tc(0).buzzerUnit, L"kHz");
+    s.Set(Tc(0).buzzerValue, L"2");
+    s.Set(Tc(0).buzzerFlag, L"1");
+    s.marked = {{items::kTC0, Tc(0).buzzerValue}};
+    const std::wstring c = harness.Preview(items::kTC0, 100);
     EXPECT_TRUE(Has(c, L"\\TC0C = 0x06;  ``0.500000ms(2.000000kHz)\\TC0R = 0x06;@@")) << Narrow(c);
     // A buzzer frequency of 0: the half period is infinite, the count illegal,
     // and the reload check then fails too: its message is the last.
-    s.Set(127, L"0");
-    const std::wstring bad = harness.Preview(4, 100);
+    s.Set(Tc(0).buzzerValue, L"0");
+    const std::wstring bad = harness.Preview(items::kTC0, 100);
     EXPECT_TRUE(Has(bad, L"\\TC0C = 0x00;  ``infms(0.000000kHz)\\TC0R = 0x00;")) << Narrow(bad);
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal TC0R initial time, please check parameters!");
 }
 
-TEST_F(TickwaveGenerator, AnEarlierErrorFailsEveryLaterReloadOfTheGeneration)
+TEST_F(TickwaveGenerator, AnIllegalTimerLeavesALaterCountersReloadAloneInBothLanguages)
 {
     SetT0();
-    s.Set(19, L"1"); // T0 illegal
-    SetCounter(1);   // TC1 legal on its own: 0x9C
-    harness.EnableUnits({0, 5});
-    const std::wstring c = Generate(100);
-    EXPECT_TRUE(Has(c, L"\\TC1C = 0x9C;"));
-    EXPECT_TRUE(Has(c, L"\\TC1R = 0x00;"));
+    s.Set(t0::kIntervalValue, L"1"); // T0 illegal: 500 counts
+    SetCounter(0);   // TC0 legal: count and reload 0x9C
+    harness.EnableUnits({items::kT0, items::kTC0});
+    harness.generator.GenerateCode(0);
+    const std::wstring c = harness.generator.StoredText(0);
+    const std::wstring assembly = harness.generator.StoredText(1);
+    EXPECT_TRUE(Has(c, L"\\T0C = 0x00;")) << Narrow(c);
+    EXPECT_TRUE(Has(c, L"\\TC0R = 0x9C;")) << Narrow(c);
+    EXPECT_TRUE(Has(assembly, L"\\MOV A, #0x9C\\B0MOV TC0R, A")) << Narrow(assembly);
+    ASSERT_EQ(messages.Entries().size(), 1u);
+    EXPECT_EQ(messages.Entries()[0].text, L"Illegal T0C initial time, please check parameters!");
+}
+
+TEST_F(TickwaveGenerator, AnIllegalCounterInCLeavesAnEarlierCountersAssemblyReloadAlone)
+{
+    // TC1's count fails (1 s at 1 MHz); in its own run the reload check then fails too.
+    // The assembly pass runs TC0 after TC1's C run: TC0's reload must not see that error.
+    SetCounter(0);
+    SetCounter(1);
+    s.Set(Tc(1).intervalUnit, L"s");
+    s.Set(Tc(1).intervalValue, L"1");
+    harness.EnableUnits({items::kTC0, items::kTC1});
+    harness.generator.GenerateCode(0);
+    const std::wstring c = harness.generator.StoredText(0);
+    const std::wstring assembly = harness.generator.StoredText(1);
+    EXPECT_TRUE(Has(c, L"\\TC0R = 0x9C;")) << Narrow(c);
+    EXPECT_TRUE(Has(assembly, L"\\MOV A, #0x9C\\B0MOV TC0R, A")) << Narrow(assembly);
+    EXPECT_TRUE(Has(c, L"\\TC1C = 0x00;") && Has(c, L"\\TC1R = 0x00;")) << Narrow(c);
+    EXPECT_TRUE(Has(assembly, L"\\MOV A, #0x00\\B0MOV TC1R, A")) << Narrow(assembly);
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal TC1R initial time, please check parameters!");
 }
@@ -567,26 +593,26 @@ TEST_F(TickwaveGenerator, NonFiniteClockGivesIllegalValuesAndPrintfTexts)
 {
     // A divider of 0: the clock is infinite; T0C = 256 - inf is illegal.
     SetT0();
-    s.Set(9, L"Fhosc/0");
-    const std::wstring c = harness.Preview(0, 100);
+    s.Set(items::kFcpuSelection, L"Fhosc/0");
+    const std::wstring c = harness.Preview(items::kT0, 100);
     EXPECT_TRUE(Has(c, L"``Fcpu: infMHZ``CLK source: Fcpu\\T0C = 0x00;")) << Narrow(c);
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Illegal T0C initial time, please check parameters!");
     // Infinite clock times a zero interval is NaN: illegal too, never converted.
     messages.Clear();
-    s.Set(19, L"0");
-    EXPECT_EQ(Between(harness.Preview(0, 100), L"T0C = ", L";"), L"0x00");
+    s.Set(t0::kIntervalValue, L"0");
+    EXPECT_EQ(Between(harness.Preview(items::kT0, 100), L"T0C = ", L";"), L"0x00");
     EXPECT_EQ(messages.Entries().size(), 1u);
     // The same on a duty register: every value illegal, no crash.
     messages.Clear();
     SetCounter(0);
-    s.Set(104, L"1");
-    s.Set(129, L"1");
-    s.Set(108, L"1");
-    s.Set(107, L"5");
-    s.Set(106, L"us");
-    s.Set(120, L"0");
-    const std::wstring tc = harness.Preview(4, 100);
+    s.Set(Tc(0).pwm, L"1");
+    s.Set(Tc(0).dutyMode, L"1");
+    s.Set(Tc(0).highFlag, L"1");
+    s.Set(Tc(0).highValue, L"5");
+    s.Set(Tc(0).highUnit, L"us");
+    s.Set(Tc(0).intervalValue, L"0");
+    const std::wstring tc = harness.Preview(items::kTC0, 100);
     EXPECT_TRUE(Has(tc, L"\\TC0C = 0x00;")) << Narrow(tc);
     EXPECT_TRUE(Has(tc, L"\\TC0R = 0x00;"));
     EXPECT_TRUE(Has(tc, L"\\TC0D = 0x00;"));
@@ -596,7 +622,7 @@ TEST_F(TickwaveGenerator, NonFiniteClockGivesIllegalValuesAndPrintfTexts)
 TEST_F(TickwaveGenerator, StandardSlots)
 {
     SetT0();
-    harness.EnableUnits({0});
+    harness.EnableUnits({items::kT0});
     harness.generator.GenerateCode(0);
     harness.provider.codeType = 100;
     EXPECT_EQ(harness.generator.GetDeclareCode(), std::wstring(L"void Timer_Init(void);/"));

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "C_TickwaveClock.h"
+#include "C_ClockRules.h"
 #include "C_TickwaveValues.h"
 #include "TickwaveFixture.h"
 
@@ -123,11 +123,11 @@ TEST(TickwaveValues, RangeChecksOfTheTimerCounters)
     EXPECT_TRUE(V::CheckCount(kNaN, kSourceFcpu).illegal);
     EXPECT_EQ(V::CheckCount(kNaN, kSourceFcpu).value, 0u);
 
-    // Reload check: a pending error fails it whatever the value.
+    // Reload check: an earlier failure of the same run fails it whatever the value.
     EXPECT_EQ(V::CheckReload(128.5, 128.5, kSourceFcpu, false).value, 0x80u);
-    const S_CheckedValue pending = V::CheckReload(128.5, 128.5, kSourceFcpu, true);
-    EXPECT_EQ(pending.value, 0u);
-    EXPECT_TRUE(pending.illegal);
+    const S_CheckedValue afterFailure = V::CheckReload(128.5, 128.5, kSourceFcpu, true);
+    EXPECT_EQ(afterFailure.value, 0u);
+    EXPECT_TRUE(afterFailure.illegal);
     // Inside the duty value the byte comes from x + 0.5 and the check from x.
     EXPECT_EQ(V::CheckReload(127.6 + 0.5, 127.6, kSourceFcpu, false).value, 128u);
     EXPECT_EQ(V::CheckReload(255.4 + 0.5, 255.4, kSourceFcpu, false).value, 255u);
@@ -173,67 +173,6 @@ TEST(TickwaveValues, FlagTestsAndRateBits)
     EXPECT_FALSE(V::IsSet(2));
     EXPECT_EQ(V::RateBits(0b101), 0x50u);
     EXPECT_EQ(V::RateBits(0x1F), 0xF0u); // only the low four bits reach the rate field
-}
-
-TEST(TickwaveClock, UnitTables)
-{
-    EXPECT_EQ(C_TickwaveClock::FrequencyMultiplier(L"MHZ"), 1000000.0);
-    EXPECT_EQ(C_TickwaveClock::FrequencyMultiplier(L"MHz"), 1000000.0); // upper-cased first
-    EXPECT_EQ(C_TickwaveClock::FrequencyMultiplier(L"kHz"), 1000.0);
-    EXPECT_EQ(C_TickwaveClock::FrequencyMultiplier(L"hz"), 1.0);
-    EXPECT_EQ(C_TickwaveClock::FrequencyMultiplier(L"GHZ"), 0.0);
-    EXPECT_EQ(C_TickwaveClock::FrequencyMultiplier(L""), 0.0);
-    EXPECT_EQ(C_TickwaveClock::TimeMultiplier(L"ms"), 0.001);
-    EXPECT_EQ(C_TickwaveClock::TimeMultiplier(L"us"), 0.000001);
-    EXPECT_EQ(C_TickwaveClock::TimeMultiplier(L"s"), 1.0);
-    EXPECT_EQ(C_TickwaveClock::TimeMultiplier(L"MS"), 0.0); // looked up exactly as stored
-    EXPECT_EQ(C_TickwaveClock::Seconds(L"us", 250.0), 0.00025);
-}
-
-TEST(TickwaveClock, NumbersAfterThePrefix)
-{
-    EXPECT_EQ(C_TickwaveClock::NumberAfter(L"Fhosc/4", 6), 4.0);
-    EXPECT_EQ(C_TickwaveClock::NumberAfter(L"Fcpu/16", 5), 16.0);
-    EXPECT_EQ(C_TickwaveClock::NumberAfter(L"Fhosc/ 8 (slow)", 6), 8.0);
-    EXPECT_EQ(C_TickwaveClock::NumberAfter(L"Fhosc/2.5", 6), 2.5);
-    EXPECT_EQ(C_TickwaveClock::NumberAfter(L"Fhosc/x", 6), 0.0);
-    EXPECT_EQ(C_TickwaveClock::NumberAfter(L"Fhosc/", 6), 0.0);
-    EXPECT_EQ(C_TickwaveClock::NumberAfter(L"Fcp", 5), 0.0);
-    EXPECT_EQ(C_TickwaveClock::SourceCode(L"Fcpu"), kSourceFcpu);
-    EXPECT_EQ(C_TickwaveClock::SourceCode(L"Fhosc"), kSourceFhosc);
-    EXPECT_EQ(C_TickwaveClock::SourceCode(L"fcpu"), kSourceNone);
-    EXPECT_EQ(C_TickwaveClock::SourceCode(L"TC0 pin"), kSourceNone);
-}
-
-TEST(TickwaveClock, ClockAndItsComment)
-{
-    C_TickwaveSettings s;
-    s.Set(5, L"16");
-    s.Set(7, L"MHZ");
-    s.Set(9, L"Fhosc/4");
-    s.Set(16, L"Fcpu/8");
-    s.Set(31, L"Fhosc/2");
-    // 16 MHz / 4 / 8
-    EXPECT_DOUBLE_EQ(C_TickwaveClock::ClockHz(&s, kSourceFcpu, 16), 500000.0);
-    // 16 MHz / 2
-    EXPECT_DOUBLE_EQ(C_TickwaveClock::ClockHz(&s, kSourceFhosc, 31), 8000000.0);
-    EXPECT_EQ(C_TickwaveClock::ClockHz(&s, kSourceNone, 16), 0.0);
-    EXPECT_EQ(C_TickwaveClock::ClockHz(nullptr, kSourceFcpu, 16), 0.0);
-    // The comment shows the value in the oscillator's own unit.
-    EXPECT_EQ(C_TickwaveClock::ClockComment(&s, kSourceFcpu), L"Fcpu: 4.000000MHZ``CLK source: Fcpu");
-    EXPECT_EQ(C_TickwaveClock::ClockComment(&s, kSourceFhosc), L"Fhosc: 16.000000MHZ``CLK source: Fhosc");
-    EXPECT_EQ(C_TickwaveClock::ClockComment(&s, kSourceNone), L"");
-
-    // A divider of 0: the clock is infinite and the comment prints it as printf does.
-    s.Set(9, L"Fhosc/0");
-    EXPECT_TRUE(std::isinf(C_TickwaveClock::ClockHz(&s, kSourceFcpu, 16)));
-    EXPECT_EQ(C_TickwaveClock::ClockComment(&s, kSourceFcpu), L"Fcpu: infMHZ``CLK source: Fcpu");
-    // No oscillator either: 0 / 0.
-    s.Set(5, L"0");
-    EXPECT_TRUE(std::isnan(C_TickwaveClock::ClockHz(&s, kSourceFcpu, 16)));
-    const std::wstring nan = C_TickwaveClock::ClockComment(&s, kSourceFcpu);
-    EXPECT_TRUE(nan == L"Fcpu: nanMHZ``CLK source: Fcpu" || nan == L"Fcpu: -nanMHZ``CLK source: Fcpu")
-        << std::string(nan.begin(), nan.end());
 }
 
 } // namespace

@@ -2,12 +2,18 @@
 
 #include <cmath>
 
+#include "TickwaveItems.h"
+
 namespace tk8::emitra {
 namespace {
 
 constexpr double kLimit8 = 255.5;
 constexpr double kLimit16 = 65535.5;
 constexpr double kDutyTop = 256.5;
+
+constexpr const wchar_t* kUnitNames[tk8::items::tickwave::kUnitCount] = {
+    L"T0", L"T1", L"T2", L"T3", L"TC0", L"TC1", L"TC2", L"TC3",
+};
 
 bool IsClear(int flag)
 {
@@ -103,9 +109,9 @@ S_CheckedValue C_TickwaveValues::CheckCount(double v, int source)
     return {TruncatedByte(v), false};
 }
 
-S_CheckedValue C_TickwaveValues::CheckReload(double rounded, double v, int source, bool pending)
+S_CheckedValue C_TickwaveValues::CheckReload(double rounded, double v, int source, bool failedBefore)
 {
-    if (!std::isfinite(v) || !std::isfinite(rounded) || (v < 0.0 && source != 0) || pending)
+    if (!std::isfinite(v) || !std::isfinite(rounded) || (v < 0.0 && source != 0) || failedBefore)
         return {0, true};
     if (v >= kLimit8)
         return {0xFF, false};
@@ -127,6 +133,20 @@ double C_TickwaveValues::DutyValue(unsigned start, const S_CounterInputs& in)
 {
     const double a = static_cast<double>(start);
     return (256.0 - a) * in.highTime / in.interval + a + 0.5;
+}
+
+std::wstring_view C_TickwaveValues::UnitName(int unit)
+{
+    return kUnitNames[unit];
+}
+
+std::wstring C_TickwaveValues::IllegalMessage(int unit, wchar_t registerLetter)
+{
+    std::wstring message = L"Illegal ";
+    message.append(UnitName(unit));
+    message.push_back(registerLetter);
+    message.append(L" initial time, please check parameters!");
+    return message;
 }
 
 } // namespace tk8::emitra

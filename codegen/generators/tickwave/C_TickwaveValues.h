@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace tk8::emitra {
 
@@ -55,15 +57,21 @@ public:
     // Count check: illegal when v < 0 with a clock source; 0xFF from 255.5.
     static S_CheckedValue CheckCount(double v, int source);
     // Reload check of v, whose byte is taken from `rounded` (R passes v for
-    // both): illegal when v < 0 with a clock source or when an error is
-    // already pending; 0xFF from 255.5.
-    static S_CheckedValue CheckReload(double rounded, double v, int source, bool pending);
+    // both): illegal when v < 0 with a clock source or when an earlier check
+    // of the same unit's run has failed; 0xFF from 255.5.
+    static S_CheckedValue CheckReload(double rounded, double v, int source, bool failedBefore);
     // Duty check: 0xFF for 255.5..256.5; above that illegal with a clock
     // source, the value keeping its truncated byte.
     static S_CheckedValue CheckDuty(double v, int source);
     // The raw duty value v from the reload byte `start` the counter starts at:
     // the end of the high pulse Th/T of the way from `start` to 256.
     static double DutyValue(unsigned start, const S_CounterInputs& in);
+
+    // "T0".."T3", "TC0".."TC3" for units 0..7; `unit` must be in range.
+    static std::wstring_view UnitName(int unit);
+    // "Illegal <unit><register> initial time, please check parameters!" with
+    // register 'C' (count or initial value), 'R' (reload) or 'D' (duty).
+    static std::wstring IllegalMessage(int unit, wchar_t registerLetter);
 };
 
 } // namespace tk8::emitra

@@ -1,10 +1,11 @@
-#include "C_TickwaveClock.h"
+#include "C_ClockRules.h"
 
 #include <cwchar>
-#include <cwctype>
 
 #include "C_Notation.h"
 #include "CmText.h"
+#include "C_SettingsReader.h"
+#include "TickwaveItems.h"
 
 namespace tk8::emitra {
 namespace {
@@ -28,10 +29,9 @@ constexpr S_UnitRow kTimeUnits[] = {
     {L"s", 1.0},
 };
 
-// Settings items shared by every timer.
-constexpr int kOscillatorValue = 5;
-constexpr int kOscillatorUnit = 7;
-constexpr int kFcpuSelection = 9; // "Fhosc/N": N divides the oscillator down to Fcpu
+using tk8::items::tickwave::kFcpuSelection;
+using tk8::items::tickwave::kOscillatorUnit;
+using tk8::items::tickwave::kOscillatorValue;
 
 // Length of the "Fhosc/" and "Fcpu/" prefixes in front of a divider.
 constexpr std::size_t kFhoscPrefix = 6;
@@ -49,18 +49,17 @@ double Lookup(const S_UnitRow (&table)[N], std::wstring_view unit)
 
 std::wstring TextOf(I_PeripheralSettings* settings, int item)
 {
-    const wchar_t* text = settings->GetText(item);
-    return text != nullptr ? std::wstring(text) : std::wstring();
+    return C_SettingsReader(*settings).Text(item);
 }
 
 double FcpuDivider(I_PeripheralSettings* settings)
 {
-    return C_TickwaveClock::NumberAfter(TextOf(settings, kFcpuSelection), kFhoscPrefix);
+    return C_ClockRules::NumberAfter(TextOf(settings, kFcpuSelection), kFhoscPrefix);
 }
 
 } // namespace
 
-double C_TickwaveClock::FrequencyMultiplier(std::wstring_view unit)
+double C_ClockRules::FrequencyMultiplier(std::wstring_view unit)
 {
     std::wstring upper(unit);
     for (wchar_t& c : upper)
@@ -68,12 +67,12 @@ double C_TickwaveClock::FrequencyMultiplier(std::wstring_view unit)
     return Lookup(kFrequencyUnits, upper);
 }
 
-double C_TickwaveClock::TimeMultiplier(std::wstring_view unit)
+double C_ClockRules::TimeMultiplier(std::wstring_view unit)
 {
     return Lookup(kTimeUnits, unit);
 }
 
-double C_TickwaveClock::NumberAfter(std::wstring_view text, std::size_t skip)
+double C_ClockRules::NumberAfter(std::wstring_view text, std::size_t skip)
 {
     if (text.size() <= skip)
         return 0.0;
@@ -81,7 +80,7 @@ double C_TickwaveClock::NumberAfter(std::wstring_view text, std::size_t skip)
     return std::wcstod(rest.c_str(), nullptr);
 }
 
-int C_TickwaveClock::SourceCode(std::wstring_view sourceText)
+int C_ClockRules::SourceCode(std::wstring_view sourceText)
 {
     if (sourceText == L"Fcpu")
         return kSourceFcpu;
@@ -90,7 +89,7 @@ int C_TickwaveClock::SourceCode(std::wstring_view sourceText)
     return kSourceNone;
 }
 
-double C_TickwaveClock::ClockHz(I_PeripheralSettings* settings, int source, int rateList)
+double C_ClockRules::ClockHz(I_PeripheralSettings* settings, int source, int rateList)
 {
     if (settings == nullptr)
         return 0.0;
@@ -106,12 +105,12 @@ double C_TickwaveClock::ClockHz(I_PeripheralSettings* settings, int source, int 
     }
 }
 
-double C_TickwaveClock::Seconds(std::wstring_view unit, double value)
+double C_ClockRules::Seconds(std::wstring_view unit, double value)
 {
     return TimeMultiplier(unit) * value;
 }
 
-std::wstring C_TickwaveClock::ClockComment(I_PeripheralSettings* settings, int source)
+std::wstring C_ClockRules::ClockComment(I_PeripheralSettings* settings, int source)
 {
     if (settings == nullptr || (source != kSourceFcpu && source != kSourceFhosc))
         return std::wstring();

@@ -2,17 +2,20 @@
 #include <string>
 
 #include "C_Emitra.h"
-#include "C_TickwaveRun.h"
+#include "C_PendingMessage.h"
+#include "C_UnitPass.h"
+#include "C_UnitRun.h"
 
 namespace tk8::emitra {
 
 // Generator 3: the basic timers T0..T3 and the timer/counters TC0..TC3, units
 // 0..7. One driver per timer reads its settings, computes the register values
 // and fills its blocks (C_TickwaveTimerDriver, C_TickwaveCounterDriver). An
-// illegal value is written limited and its message kept pending; GenerateCode
-// and GetPreviewCode show the last pending message once, at their end, in a
-// plain message box captioned "TK8Korvane". Returned texts stay valid until
-// the next call that rebuilds the same text.
+// illegal value is written limited and its message kept pending; an error
+// stays in its own unit's run and language, so it never changes another
+// unit's values. GenerateCode and GetPreviewCode show the last pending
+// message once, at their end, in a plain message box captioned "TK8Korvane".
+// Returned texts stay valid until the next call that rebuilds the same text.
 class C_TickwaveCodeGen : public C_Emitra {
 public:
     C_TickwaveCodeGen();
@@ -29,12 +32,13 @@ public:
     const wchar_t* BuildInterruptCode(int codeType) override;
 
 private:
-    // Runs the driver of `unit` (0..7) and returns its blocks.
-    std::wstring RunDriver(I_PeripheralSettings& settings, int unit, int codeType);
-    void ShowPendingMessage();
+    // The pass over the units with these settings (borrowed for the call).
+    C_UnitPass Pass(I_PeripheralSettings& settings);
+    // Runs the driver of `unit` (0..7), keeps its message if it failed, and returns its blocks.
+    std::wstring RunUnit(I_PeripheralSettings& settings, int unit, int codeType);
 
-    C_TickwaveRun::TemplateLookup m_templates;
-    S_TickwavePending m_pending;
+    C_UnitRun::TemplateLookup m_templates;
+    C_PendingMessage m_pending;
     std::wstring m_function;
     std::wstring m_interrupt;
     std::wstring m_preview;

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
-#include "CmMessage.h"
 #include "C_Notation.h"
 #include "C_TickwaveCounterDriver.h"
 #include "C_TickwaveTimerDriver.h"
+#include "C_TickwaveValues.h"
+#include "C_UnitPass.h"
+#include "TickwaveItems.h"
 
 namespace tk8::emitra {
 namespace {
@@ -52,11 +54,10 @@ const C_CodeTable& Templates()
 // Section of the generator's function head and main call.
 constexpr const wchar_t* kMainSection = L"Timer/PWM Code";
 
-constexpr int kUnitCount = C_TickwaveRun::kUnitCount;
+constexpr int kUnitCount = tk8::items::tickwave::kUnitCount;
 static_assert(static_cast<std::size_t>(kUnitCount) == std::size(orlith::common::peripheral_units::kTickwave));
 
-// Interrupt enable of each unit, T0..T3 then TC0..TC3.
-constexpr int kInterruptEnable[kUnitCount] = {13, 23, 59, 80, 109, 141, 173, 205};
+using tk8::items::tickwave::kInterruptEnable;
 
 constexpr const wchar_t* kMessageCaption = L"TK8Korvane";
 
@@ -90,19 +91,16 @@ C_TickwaveCodeGen::C_TickwaveCodeGen()
 int C_TickwaveCodeGen::GenerateCode(int flag)
 {
     StandardGenerateCode(flag, true);
-    ShowPendingMessage();
+    m_pending.Show(kMessageCaption);
     return 1;
 }
 
 const wchar_t* C_TickwaveCodeGen::GetPreviewCode()
 {
     m_preview.clear();
-    if (I_PeripheralSettings* settings = Settings(); settings != nullptr) {
-        const int unit = settings->GetPageType();
-        if (unit >= 0 && unit < kUnitCount)
-            m_preview = RunDriver(*settings, unit, CodeType());
-    }
-    ShowPendingMessage();
+    if (I_PeripheralSettings* settings = Settings(); settings != nullptr)
+        m_preview = Pass(*settings).Preview(CodeType());
+    m_pending.Show(kMessageCaption);
     return m_preview.c_str();
 }
 
@@ -113,15 +111,10 @@ const wchar_t* C_TickwaveCodeGen::BuildFunctionCode(int codeType, int)
     I_PeripheralSettings* settings = Settings();
     if (settings == nullptr)
         return m_function.c_str();
-    std::wstring units;
-    for (int unit = 0; unit < kUnitCount; ++unit) {
-        if (IsUnitEnabled(kStoredFirstUnit + unit))
-            units += RunDriver(*settings, unit, codeType);
-    }
-    std::wstring body;
-    C_Notation::AppendActive(body, units, active);
     const int language = codeType == kCodeTypeC ? kCodeTypeC : kCodeTypeAsm;
-    m_function = C_Notation::FunctionFrame(language, PairTemplate(language, kMainSection, L"FunCodeGen"), body);
+    // The whole pass is the timer page's code: every unit between one "$" pair.
+    m_function = Pass(*settings).Function(language, PairTemplate(language, kMainSection, L"FunCodeGen"),
+                                          E_ShownMark::kWholePass, active);
     return m_function.c_str();
 }
 
@@ -133,40 +126,28 @@ const wchar_t* C_TickwaveCodeGen::BuildInterruptCode(int codeType)
         return m_interrupt.c_str();
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (IsUnitEnabled(kStoredFirstUnit + unit) && settings->GetInt(kInterruptEnable[unit]) == 1)
-            m_interrupt += PairTemplate(codeType, C_TickwaveRun::Section(unit), L"InterruptFunCodeGen");
+            m_interrupt += PairTemplate(codeType, C_UnitRun::Section(C_TickwaveValues::UnitName(unit)),
+                                        L"InterruptFunCodeGen");
     }
     return m_interrupt.c_str();
 }
 
-std::wstring C_TickwaveCodeGen::RunDriver(I_PeripheralSettings& settings, int unit, int codeType)
+C_UnitPass C_TickwaveCodeGen::Pass(I_PeripheralSettings& settings)
 {
-    C_TickwaveRun run(settings, unit, codeType, m_templates, m_pending);
-    switch (unit) {
-    case 0:
-        C_TickwaveTimerDriver::RunT0(run);
-        break;
-    case 1:
-        C_TickwaveTimerDriver::RunT1(run);
-        break;
-    case 2:
-    case 3:
-        C_TickwaveTimerDriver::RunT2T3(run);
-        break;
-    default:
-        C_TickwaveCounterDriver::Run(run);
-        break;
-    }
-    return run.Output();
+    return C_UnitPass(
+        settings, kUnitCount, [this](int unit) { return IsUnitEnabled(kStoredFirstUnit + unit); },
+        [this, &settings](int unit, int codeType) { return RunUnit(settings, unit, codeType); });
 }
 
-// Several illegal values in one call leave only the last message; it is shown once.
-void C_TickwaveCodeGen::ShowPendingMessage()
+std::wstring C_TickwaveCodeGen::RunUnit(I_PeripheralSettings& settings, int unit, int codeType)
 {
-    if (!m_pending.pending)
-        return;
-    const std::wstring message = std::move(m_pending.message);
-    m_pending = S_TickwavePending{};
-    orlith::common::CmMessageBox(message.c_str(), kMessageCaption, orlith::common::kCmIconNone);
+    C_UnitRun run(settings, unit, C_TickwaveValues::UnitName(unit), codeType, m_templates);
+    if (unit < tk8::items::tickwave::kTC0)
+        C_TickwaveTimerDriver::Run(run);
+    else
+        C_TickwaveCounterDriver::Run(run);
+    m_pending.Keep(run);
+    return run.Output();
 }
 
 } // namespace tk8::emitra
