@@ -4,35 +4,17 @@
 
 #include "C_TestProvider.h"
 #include "C_TestSettings.h"
+#include "support/C_TextSettings.h"
 #include "C_TickwaveCodeGen.h"
 
 namespace tk8::emitra::test {
 
-// Timer settings held as text, item by item, and read the way the chip-profile
-// component reads them: GetInt and GetReal take the leading number (0 when
-// there is none), a list is "|"-separated, GetChoiceIndex finds a text item's
-// text among a list's entries (-1 when absent) and GetChoiceValue reads entry
-// i of a value item in the given radix (0 when out of range).
-class C_TickwaveSettings : public C_TestSettings {
-public:
-    int GetInt(int item) override;
-    double GetReal(int item) override;
-    int GetChoiceValue(int valueItem, int index, int radix) override;
-    int GetChoiceIndex(int list, int textItem) override;
+// The timer tests read their settings as the generic text settings do.
+using C_TickwaveSettings = C_TextSettings;
+using S_TickwaveFixture = S_SettingsFixture;
 
-    void Set(int item, std::wstring value) { texts[item] = std::move(value); }
-};
-
-// A timer configuration read from data/tickwave/<name>: section [Test] with
-// units= (enabled units, "|"-separated), active= (the active peripheral),
-// page= (the unit page shown), marked= ("unit:item" pairs, "|"-separated),
-// code= (100 or 500); section [Peripheral 3] with the settings items.
-struct S_TickwaveFixture {
-    C_TickwaveSettings settings;
-    std::vector<int> units;
-    int active = -1;
-    int codeType = 100;
-};
+// A timer configuration read from data/tickwave/<name> (see ReadSettingsFixture;
+// the timer's own section is [Peripheral 3]).
 void LoadTickwaveFixture(const std::string& name, S_TickwaveFixture& fixture);
 
 // A timer generator wired to a test provider, with the timer templates of
@@ -50,9 +32,6 @@ public:
     C_TickwaveCodeGen generator;
 };
 
-// Generated text laid out for a golden file: a line break after every "/"
-// and "\" of the notation, so a diff shows what moved.
-std::wstring FoldNotation(const std::wstring& text);
 // Empty when `actual` equals data/tickwave/<name>, else a description of the first difference.
 // With KORVANE_UPDATE_GOLDEN set the file is written instead.
 std::string CompareTickwaveGolden(const std::wstring& actual, const std::string& name);
