@@ -1,5 +1,7 @@
 #include "C_ProjectManager.h"
 
+#include <cerrno>
+
 #include "CmMessage.h"
 #include "CmProfile.h"
 #include "CmText.h"
@@ -25,15 +27,10 @@ std::string SourceBytes(const std::wstring& text)
     return orlith::common::CmToUtf8(std::wstring_view(text.c_str()));
 }
 
-void ReportWriteFailure(const std::wstring& path)
-{
-    CmMessageBox((L"Failed to write file - " + path).c_str(), L"error", orlith::common::kCmIconError);
-}
-
 } // namespace
 
 C_ProjectManager::C_ProjectManager(const S_ProjectManagerOptions& options, I_ProjectView* view)
-    : m_view(view), m_showPageOnOpen(options.showPageOnOpen)
+    : m_view(view), m_showPageOnOpen(options.showPageOnOpen), m_reportWriteFailures(options.reportWriteFailures)
 {
     static C_NullProjectView noView;
     if (m_view == nullptr)
@@ -168,7 +165,12 @@ int C_ProjectManager::OpenProject(const std::wstring& projectPath)
     m_watchdogFlag = m_profile->GetWatchdogControl();
     m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
 
-    CopyFileReplacing(m_projectPath, WorkingCopyPath(m_projectPath));
+    m_writeFailure = S_WriteFailure();
+    errno = 0;
+    if (!CopyFileReplacing(m_projectPath, WorkingCopyPath(m_projectPath))) {
+        WriteFailed(WorkingCopyPath(m_projectPath), errno);
+        return 0;
+    }
     return SaveProject();
 }
 
@@ -176,14 +178,31 @@ int C_ProjectManager::SaveProject()
 {
     if (!IsReady())
         return 0;
-    // A failed copy leaves the project file as it was; the sources below still
-    // show what was generated.
-    CopyFileReplacing(WorkingCopyPath(m_projectPath), m_projectPath);
-    m_generator->SaveStoredCode(m_storedCodePath.c_str());
+    // Every file counts: a project file or stored code that silently stayed
+    // old would drop the user's latest edit at the next open.
+    m_writeFailure = S_WriteFailure();
+    errno = 0;
+    if (!CopyFileReplacing(WorkingCopyPath(m_projectPath), m_projectPath)) {
+        WriteFailed(m_projectPath, errno);
+        return 0;
+    }
+    errno = 0;
+    if (m_generator->SaveStoredCode(m_storedCodePath.c_str()) != 1) {
+        WriteFailed(m_storedCodePath, errno);
+        return 0;
+    }
     if (!WriteCodeFiles())
         return 0;
     m_modified = 0;
     return 1;
+}
+
+bool C_ProjectManager::WriteFailed(const std::wstring& path, int error)
+{
+    m_writeFailure = S_WriteFailure{path, error};
+    if (m_reportWriteFailures)
+        CmMessageBox((L"Failed to write file - " + path).c_str(), L"error", orlith::common::kCmIconError);
+    return false;
 }
 
 std::wstring C_ProjectManager::FirstCodeFile() const
@@ -210,17 +229,17 @@ bool C_ProjectManager::WriteCodeFiles()
     const int codeType = m_profile->GetCodeType();
     const std::wstring first = FirstCodeFile();
     const std::wstring second = SecondCodeFile();
-    if (!WriteFileReplacing(first, SourceBytes(m_codeViewText))) {
-        ReportWriteFailure(first);
-        return false;
-    }
+    errno = 0;
+    if (!WriteFileReplacing(first, SourceBytes(m_codeViewText)))
+        return WriteFailed(first, errno);
 
     m_profile->SetCodeType(OtherCodeType(codeType));
     const wchar_t* other = m_generator->BuildMainFile();
     const std::wstring otherText = ConvertForFile(other != nullptr ? other : L"");
     m_profile->SetCodeType(codeType);
+    errno = 0;
     if (!WriteFileReplacing(second, SourceBytes(otherText)))
-        ReportWriteFailure(second);
+        return WriteFailed(second, errno);
     return true;
 }
 

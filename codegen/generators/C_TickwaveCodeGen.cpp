@@ -276,8 +276,10 @@ const wchar_t* C_TickwaveCodeGen::BuildFunctionCode(int codeType, int)
     m_function.clear();
     const bool active = IsActivePeripheral();
     I_PeripheralSettings* settings = Settings();
+    // Without settings nothing can be built: null keeps the stored code,
+    // where an empty text would be taken as new (empty) code.
     if (settings == nullptr)
-        return m_function.c_str();
+        return nullptr;
     std::wstring units;
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (IsUnitEnabled(kStoredFirstUnit + unit))
