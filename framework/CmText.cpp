@@ -54,18 +54,15 @@ std::size_t DecodeUtf8(std::string_view bytes, std::size_t i, char32_t& cp)
     return len;
 }
 
-} // namespace
+// Invalid bytes of a path travel as lone low surrogates U+DC80..U+DCFF; valid
+// UTF-8 never decodes to a surrogate, so the mapping cannot collide.
+constexpr char32_t kByteEscapeBase = 0xDC00;
+constexpr char32_t kFirstEscapedByte = 0x80;
+constexpr char32_t kLastEscapedByte = 0xFF;
 
-std::string CmToUtf8(std::wstring_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (wchar_t c : text)
-        AppendUtf8(out, static_cast<char32_t>(static_cast<std::uint32_t>(c)));
-    return out;
-}
-
-std::wstring CmFromUtf8(std::string_view bytes)
+// Decodes bytes; an invalid byte b becomes invalidByte(b).
+template <typename InvalidByte>
+std::wstring Decode(std::string_view bytes, InvalidByte invalidByte)
 {
     std::wstring out;
     out.reserve(bytes.size());
@@ -79,7 +76,7 @@ std::wstring CmFromUtf8(std::string_view bytes)
         char32_t cp = 0;
         const std::size_t len = DecodeUtf8(bytes, i, cp);
         if (len == 0) {
-            out += static_cast<wchar_t>(b0); // Latin-1
+            out += invalidByte(b0);
             ++i;
         } else {
             out += static_cast<wchar_t>(cp);
@@ -87,6 +84,41 @@ std::wstring CmFromUtf8(std::string_view bytes)
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string CmToUtf8(std::wstring_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (wchar_t c : text)
+        AppendUtf8(out, static_cast<char32_t>(static_cast<std::uint32_t>(c)));
+    return out;
+}
+
+std::wstring CmFromUtf8(std::string_view bytes)
+{
+    return Decode(bytes, [](unsigned char b) { return static_cast<wchar_t>(b); }); // Latin-1
+}
+
+std::string CmPathToBytes(std::wstring_view path)
+{
+    std::string out;
+    out.reserve(path.size());
+    for (wchar_t c : path) {
+        const auto cp = static_cast<char32_t>(static_cast<std::uint32_t>(c));
+        if (cp >= kByteEscapeBase + kFirstEscapedByte && cp <= kByteEscapeBase + kLastEscapedByte)
+            out += static_cast<char>(cp - kByteEscapeBase);
+        else
+            AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::wstring CmPathFromBytes(std::string_view bytes)
+{
+    return Decode(bytes, [](unsigned char b) { return static_cast<wchar_t>(kByteEscapeBase + b); });
 }
 
 } // namespace orlith::common
