@@ -42,7 +42,6 @@ constexpr S_OptionSpec kOptions[] = {
     {L"--no-main", false}, {L"--unit", true}, {L"--lang", true}, {L"--raw", false},
 };
 constexpr const wchar_t* kCommonOptions[] = {L"--configs", L"--help"};
-constexpr const wchar_t* kNoOptions[] = {};
 constexpr const wchar_t* kNewOptions[] = {L"--chip", L"--location", L"--no-main"};
 constexpr const wchar_t* kUnitOptions[] = {L"--unit"};
 constexpr const wchar_t* kPreviewOptions[] = {L"--unit", L"--lang", L"--raw"};
@@ -66,7 +65,7 @@ std::wstring WithoutTrailingSlash(std::wstring path)
 } // namespace
 
 const C_Korvane::S_Command C_Korvane::kCommands[] = {
-    {L"chips", &C_Korvane::Chips, kNoOptions,
+    {L"chips", &C_Korvane::Chips, {},
      "  chips                                  list the catalogue: series, then their chips\n",
      "usage: korvane chips [--configs DIR]\n"
      "List the chip catalogue: each series, then its chips indented by two blanks.\n"},
@@ -95,7 +94,7 @@ const C_Korvane::S_Command C_Korvane::kCommands[] = {
      "                                         take the unit's code out of the main file and save\n",
      "usage: korvane remove PROJECT.kvp PERIPHERAL [--unit N] [--configs DIR]\n"
      "Take unit N's code (default 0) out of the main file, then save the project.\n"},
-    {L"generate", &C_Korvane::Generate, kNoOptions,
+    {L"generate", &C_Korvane::Generate, {},
      "  generate PROJECT.kvp                   open and save: writes .kvp, .cg, .c and .asm\n",
      "usage: korvane generate PROJECT.kvp [--configs DIR]\n"
      "Open the project as File > Open does and save it: writes the project file,\n"

@@ -270,7 +270,7 @@ TEST_F(KorvaneTest, AFirstSourceFileThatCannotBeWrittenWritesNothing)
     const auto before = Snapshot(dir);
     const Result r = Run("generate Sample/Sample.kvp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.asm\n");
+    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.asm: Is a directory\n");
     EXPECT_EQ(Snapshot(dir), before);
 }
 
