@@ -74,6 +74,7 @@ bool IsRunning(pid_t pid)
 C_ProjectStage::~C_ProjectStage()
 {
     if (!m_folder.empty()) {
+        orlith::common::CmSetScratchFolder(std::string());
         std::error_code error;
         std::filesystem::remove_all(m_folder, error);
     }
@@ -87,6 +88,9 @@ bool C_ProjectStage::Prepare(const std::wstring& projectPath)
         return false;
     }
     m_folder = pattern;
+    // Everything written in the stage is a scratch copy; only what Publish
+    // puts beside the user's project needs to reach the disk.
+    orlith::common::CmSetScratchFolder(m_folder);
     m_projectPath = projectPath;
     m_stagedProject = CmFromUtf8(m_folder) + L"/" + std::wstring(CmFileNameOf(projectPath));
     const std::wstring storedCode = app::DeriveProjectFile(projectPath, L".cg");

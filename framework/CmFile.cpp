@@ -144,7 +144,25 @@ std::basic_string_view<Char> FileNamePart(std::basic_string_view<Char> path)
     return slash == std::basic_string_view<Char>::npos ? path : path.substr(slash + 1);
 }
 
+std::string& ScratchFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+// kNo for a path inside the scratch folder, else the flush asked for.
+CmFlush FlushFor(const std::string& path, CmFlush flush)
+{
+    const std::string& scratch = ScratchFolder();
+    return !scratch.empty() && path.starts_with(scratch) ? CmFlush::kNo : flush;
+}
+
 } // namespace
+
+void CmSetScratchFolder(const std::string& folder)
+{
+    ScratchFolder() = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+}
 
 int CmWriteTempBeside(const std::string& target, std::string_view bytes, CmFlush flush, std::string& temp)
 {
@@ -164,7 +182,7 @@ int CmWriteTempBeside(const std::string& target, std::string_view bytes, CmFlush
     const int fd = CreateTemp(resolved, path);
     if (fd < 0)
         return errno;
-    if (const int error = FillTemp(fd, bytes, flush, exists ? &st : nullptr); error != 0) {
+    if (const int error = FillTemp(fd, bytes, FlushFor(path, flush), exists ? &st : nullptr); error != 0) {
         ::unlink(path.c_str());
         return error;
     }
@@ -190,9 +208,10 @@ int CmReplaceFile(const std::string& target, std::string_view bytes, CmFlush flu
     std::string temp;
     if (const int error = CmWriteTempBeside(target, bytes, flush, temp); error != 0)
         return error;
+    const CmFlush folderFlush = FlushFor(temp, flush);
     if (const int error = CmRenameOver(temp, target); error != 0)
         return error;
-    if (flush == CmFlush::kYes) {
+    if (folderFlush == CmFlush::kYes) {
         // The file is replaced already; a folder that cannot be flushed (some
         // file systems refuse) does not make the save a failure.
         [[maybe_unused]] const int synced = CmSyncFolder(std::string(CmFolderOf(temp)));
