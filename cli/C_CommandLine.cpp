@@ -60,14 +60,6 @@ void C_CommandLine::AddPositional(std::wstring argument)
         m_positionals.push_back(std::move(argument));
 }
 
-std::vector<std::wstring> C_CommandLine::OptionNames() const
-{
-    std::vector<std::wstring> names;
-    for (const auto& [name, value] : m_options)
-        names.push_back(name);
-    return names;
-}
-
 std::optional<std::wstring> C_CommandLine::Value(const std::wstring& option) const
 {
     const auto found = m_options.find(option);

@@ -29,8 +29,6 @@ public:
     bool Has(const std::wstring& option) const { return m_options.count(option) != 0; }
     // The option's value, or nothing when it was not given.
     std::optional<std::wstring> Value(const std::wstring& option) const;
-    // The names of the options given, in name order.
-    std::vector<std::wstring> OptionNames() const;
     const std::wstring& Error() const { return m_error; }
 
     // A whole decimal integer (an optional sign, then digits only), or nothing.

@@ -153,13 +153,14 @@ std::string C_Korvane::GeneralHelp()
 
 int C_Korvane::CheckOptions(const S_Command& command) const
 {
+    // Refused options are named in the order of the option table.
     std::wstring refused;
-    for (const std::wstring& option : m_args.OptionNames()) {
-        auto named = [&option](const wchar_t* name) { return option == name; };
-        if (std::any_of(std::begin(kCommonOptions), std::end(kCommonOptions), named) ||
+    for (const S_OptionSpec& option : kOptions) {
+        auto named = [&option](const wchar_t* name) { return std::wstring_view(option.name) == name; };
+        if (!m_args.Has(option.name) || std::any_of(std::begin(kCommonOptions), std::end(kCommonOptions), named) ||
             std::any_of(command.options.begin(), command.options.end(), named))
             continue;
-        refused += (refused.empty() ? L"" : L" or ") + option;
+        refused += (refused.empty() ? L"" : L" or ") + std::wstring(option.name);
     }
     if (!refused.empty())
         return Usage(std::wstring(command.name) + L" takes no " + refused);
@@ -286,12 +287,15 @@ int C_Korvane::CheckChipAndTemplates(const std::wstring& chip) const
     // The chip-wide section is what every chip file has; without it the file
     // is empty or not a chip file at all.
     const std::wstring chipFile = app::JoinPath(m_configsDirectory, chip + L".ini");
+    // A FIFO or device in their place is refused before it is opened: opening
+    // one could wait for ever.
     orlith::common::C_CmIniDocument chipData;
-    if (!chipData.Load(chipFile) || !chipData.HasSection(kChipWideSection))
+    if (orlith::common::CmCheckRegularFile(CmToUtf8(chipFile)) != 0 || !chipData.Load(chipFile) ||
+        !chipData.HasSection(kChipWideSection))
         return Fail(L"Failed to read chip file - " + chipFile);
     const std::wstring templates = app::JoinPath(m_configsDirectory, kTemplateFile);
     orlith::common::C_CmIniDocument templateData;
-    if (!templateData.Load(templates))
+    if (orlith::common::CmCheckRegularFile(CmToUtf8(templates)) != 0 || !templateData.Load(templates))
         return Fail(L"Failed to read template file - " + templates);
     return kDone;
 }

@@ -1,77 +1,17 @@
 // korvane as a build script sees it: run as a subprocess on temporary folders,
 // its output and the files it writes compared byte for byte with golden files.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
+
+#include "KorvaneFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kKorvane = fs::path(KORVANE_BIN_DIR) / "korvane";
-const fs::path kData = fs::path(KORVANE_TEST_DATA);
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Every file of a folder with its bytes, to show that nothing changed.
-std::map<std::string, std::string> Snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = Read(entry.path());
-        else
-            files[fs::relative(entry.path(), folder).string()] = "<folder>";
-    }
-    return files;
-}
-
-class KorvaneTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "korvane-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs korvane in the temporary folder with the arguments (shell words).
-    Result Run(const std::string& arguments)
-    {
-        const std::string command = "cd '" + dir.string() + "' && '" + kKorvane.string() + "' " + arguments +
-                                    " >'" + (dir / ".out").string() + "' 2>'" + (dir / ".err").string() + "'";
-        const int raw = std::system(command.c_str());
-        Result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir / ".out"), Read(dir / ".err")};
-        fs::remove(dir / ".out");
-        fs::remove(dir / ".err");
-        return result;
-    }
-
-    void CopySample()
-    {
-        fs::create_directory(dir / "Sample");
-        fs::copy_file(kData / "sample" / "Sample.kvp", dir / "Sample" / "Sample.kvp");
-    }
-
-    fs::path dir;
-};
+using namespace tk8::cli::test;
 
 TEST_F(KorvaneTest, ChipsListsTheCatalogue)
 {
@@ -279,11 +219,14 @@ TEST_F(KorvaneTest, AnUnwritableFolderWritesNothing)
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root";
     CopySample();
+    const auto before = Snapshot(dir);
     fs::permissions(dir / "Sample", fs::perms::owner_read | fs::perms::owner_exec);
     const Result r = Run("generate Sample/Sample.kvp");
     fs::permissions(dir / "Sample", fs::perms::owner_all);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.asm\n");
+    // The stored code is the first file published.
+    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.cg: Permission denied\n");
+    EXPECT_EQ(Snapshot(dir), before);
 }
 
 TEST_F(KorvaneTest, ProjectAndChipErrors)
