@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "CmFile.h"
 #include "CmMessage.h"
 #include "CmProfile.h"
 #include "CmText.h"
@@ -9,7 +10,9 @@
 
 namespace tk8::app {
 
+using orlith::common::CmFlush;
 using orlith::common::CmMessageBox;
+using orlith::common::CmReplaceFile;
 using orlith::common::I_PeripheralSettings;
 using orlith::common::I_PeripheralstModule;
 
@@ -25,6 +28,15 @@ constexpr int kFirstPeripheral = 1;
 std::string SourceBytes(const std::wstring& text)
 {
     return orlith::common::CmToUtf8(std::wstring_view(text.c_str()));
+}
+
+// Copies from over to; 0 or the errno of the failed read or write.
+int CopyOver(const std::wstring& from, const std::wstring& to)
+{
+    std::string bytes;
+    if (const int error = orlith::common::CmReadFile(from, bytes); error != 0)
+        return error;
+    return CmReplaceFile(to, bytes, CmFlush::kYes);
 }
 
 } // namespace
@@ -166,9 +178,8 @@ int C_ProjectManager::OpenProject(const std::wstring& projectPath)
     m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
 
     m_writeFailure = S_WriteFailure();
-    errno = 0;
-    if (!CopyFileReplacing(m_projectPath, WorkingCopyPath(m_projectPath))) {
-        WriteFailed(WorkingCopyPath(m_projectPath), errno);
+    if (const int error = CopyOver(m_projectPath, WorkingCopyPath(m_projectPath)); error != 0) {
+        WriteFailed(WorkingCopyPath(m_projectPath), error);
         return 0;
     }
     return SaveProject();
@@ -181,11 +192,11 @@ int C_ProjectManager::SaveProject()
     // Every file counts: a project file or stored code that silently stayed
     // old would drop the user's latest edit at the next open.
     m_writeFailure = S_WriteFailure();
-    errno = 0;
-    if (!CopyFileReplacing(WorkingCopyPath(m_projectPath), m_projectPath)) {
-        WriteFailed(m_projectPath, errno);
+    if (const int error = CopyOver(WorkingCopyPath(m_projectPath), m_projectPath); error != 0) {
+        WriteFailed(m_projectPath, error);
         return 0;
     }
+    // The facade answers 0 or 1; the system's reason is what errno was left at.
     errno = 0;
     if (m_generator->SaveStoredCode(m_storedCodePath.c_str()) != 1) {
         WriteFailed(m_storedCodePath, errno);
@@ -229,17 +240,15 @@ bool C_ProjectManager::WriteCodeFiles()
     const int codeType = m_profile->GetCodeType();
     const std::wstring first = FirstCodeFile();
     const std::wstring second = SecondCodeFile();
-    errno = 0;
-    if (!WriteFileReplacing(first, SourceBytes(m_codeViewText)))
-        return WriteFailed(first, errno);
+    if (const int error = CmReplaceFile(first, SourceBytes(m_codeViewText), CmFlush::kYes); error != 0)
+        return WriteFailed(first, error);
 
     m_profile->SetCodeType(OtherCodeType(codeType));
     const wchar_t* other = m_generator->BuildMainFile();
     const std::wstring otherText = ConvertForFile(other != nullptr ? other : L"");
     m_profile->SetCodeType(codeType);
-    errno = 0;
-    if (!WriteFileReplacing(second, SourceBytes(otherText)))
-        return WriteFailed(second, errno);
+    if (const int error = CmReplaceFile(second, SourceBytes(otherText), CmFlush::kYes); error != 0)
+        return WriteFailed(second, error);
     return true;
 }
 

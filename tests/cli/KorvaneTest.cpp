@@ -287,6 +287,14 @@ TEST_F(KorvaneTest, UsageErrors)
         {"new P", "korvane: new needs --chip CHIP\n"},
         {"generate Sample/Sample.kvp --verbose", "korvane: unknown option --verbose\n"},
         {"generate Sample/Sample.kvp --unit", "korvane: option --unit needs a value\n"},
+        // Each command takes only the options of its row in the command table.
+        {"chips --unit 1", "korvane: chips takes no --unit\n"},
+        {"generate Sample/Sample.kvp --lang c --unit 1", "korvane: generate takes no --unit or --lang\n"},
+        {"set Sample/Sample.kvp 1 1=Slow --raw", "korvane: set takes no --raw\n"},
+        {"new P --chip TK8P2711 --lang c", "korvane: new takes no --lang\n"},
+        {"generate Sample/Sample.kvp --help=yes", "korvane: unknown option --help=yes\n"},
+        // After "--" everything is an argument.
+        {"generate -- Sample/Sample.kvp --unit", "korvane: generate needs exactly one PROJECT.kvp\n"},
     };
     for (const auto& c : cases) {
         const Result r = Run(c.arguments);
@@ -308,6 +316,13 @@ TEST_F(KorvaneTest, HelpOnEveryCommand)
     EXPECT_EQ(bare.status, 2);
     EXPECT_EQ(bare.out, "");
     EXPECT_EQ(bare.err.rfind("usage: korvane", 0), 0u);
+    // The general help lists every command of the table.
+    const Result help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, bare.err);
+    for (const char* command : {"chips", "new", "set", "add", "remove", "generate", "preview"})
+        EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+    EXPECT_NE(Run("preview --help").out.find("--raw"), std::string::npos);
 }
 
 TEST_F(KorvaneTest, PreviewChangesNothing)
@@ -320,6 +335,46 @@ TEST_F(KorvaneTest, PreviewChangesNothing)
     EXPECT_EQ(r.out.find('$'), std::string::npos);
     EXPECT_EQ(r.out.find('@'), std::string::npos);
     EXPECT_EQ(Snapshot(dir), before);
+}
+
+TEST_F(KorvaneTest, DoubleDashEndsTheOptions)
+{
+    fs::copy_file(kData / "sample" / "Sample.kvp", dir / "--odd.kvp");
+    const Result r = Run("generate -- --odd.kvp");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read(dir / "--odd.asm"), Read(kData / "golden" / "sample.asm"));
+    // "--" itself is no file name.
+    CopySample();
+    const Result plain = Run("generate -- Sample/Sample.kvp");
+    EXPECT_EQ(plain.status, 0) << plain.err;
+}
+
+// The fragment before conversion: the notation ("\\" a line break with an
+// indent, "``" a comment) as the generator wrote it, so that the highlight
+// rules can be checked without a display.
+TEST_F(KorvaneTest, PreviewRawPrintsTheFragmentBeforeConversion)
+{
+    ASSERT_EQ(Run("new Timer --chip TK8P2711 --location .").status, 0);
+    ASSERT_EQ(Run("set Timer/Timer.kvp Tickwave 19=0.5 13=1").status, 0);
+    const Result raw = Run("preview Timer/Timer.kvp Tickwave --raw");
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_EQ(raw.out, Read(kData / "golden" / "preview-raw.txt"));
+    const Result converted = Run("preview Timer/Timer.kvp Tickwave");
+    EXPECT_NE(converted.out, raw.out);
+    EXPECT_EQ(converted.out.find('\\'), std::string::npos);
+}
+
+TEST_F(KorvaneTest, AFailedWriteToStandardOutputFails)
+{
+    const std::string full = "error: Failed to write standard output: No space left on device\n";
+    const Result chips = Run("chips", "", "/dev/full");
+    EXPECT_EQ(chips.status, 1);
+    EXPECT_EQ(chips.err, full);
+    // A new project whose path could not be printed is not left behind.
+    const Result created = Run("new Lost --chip TK8P2711", "", "/dev/full");
+    EXPECT_EQ(created.status, 1);
+    EXPECT_EQ(created.err, full);
+    EXPECT_FALSE(fs::exists(dir / "Lost"));
 }
 
 } // namespace
