@@ -1,7 +1,6 @@
 #include "C_CommandLine.h"
 
-#include <climits>
-
+#include "CmNumber.h"
 #include "CmText.h"
 
 namespace tk8::cli {
@@ -70,21 +69,7 @@ std::optional<std::wstring> C_CommandLine::Value(const std::wstring& option) con
 
 std::optional<int> C_CommandLine::ToInt(const std::wstring& text)
 {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
-        negative = text[i++] == L'-';
-    if (i == text.size())
-        return std::nullopt;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < L'0' || text[i] > L'9')
-            return std::nullopt;
-        value = value * 10 + (text[i] - L'0');
-        if (value > INT_MAX)
-            return std::nullopt;
-    }
-    return static_cast<int>(negative ? -value : value);
+    return orlith::common::CmReadWholeDecimal(text);
 }
 
 } // namespace tk8::cli

@@ -20,7 +20,7 @@ C_MessagePrinter::~C_MessagePrinter()
 void C_MessagePrinter::Print(void* context, const wchar_t* text, const wchar_t* caption, unsigned)
 {
     auto* self = static_cast<C_MessagePrinter*>(context);
-    std::string line = orlith::common::CmToUtf8(caption) + ": " + orlith::common::CmToUtf8(text) + "\n";
+    std::string line = orlith::common::CmPathToBytes(caption) + ": " + orlith::common::CmPathToBytes(text) + "\n";
     if (!self->m_printed.insert(line).second)
         return;
     std::fputs(line.c_str(), stderr);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "CmFile.h"
 #include "CmText.h"
 
 namespace orlith::common {
@@ -21,7 +22,7 @@ CmResult C_CmFilePathName::SetPath(const wchar_t* path, const wchar_t* baseDirec
     std::error_code error;
     fs::path base;
     if (baseDirectory != nullptr && *baseDirectory != L'\0') {
-        base = fs::absolute(fs::path(CmToUtf8(baseDirectory)), error);
+        base = fs::absolute(fs::path(CmPathToBytes(baseDirectory)), error);
         if (error || !fs::is_directory(base, error))
             return E_FAIL;
     } else {
@@ -29,9 +30,9 @@ CmResult C_CmFilePathName::SetPath(const wchar_t* path, const wchar_t* baseDirec
         if (error)
             return E_FAIL;
     }
-    const fs::path given(CmToUtf8(path));
+    const fs::path given(CmPathToBytes(path));
     const fs::path full = (given.is_absolute() ? given : base / given).lexically_normal();
-    m_fullPath = CmFromUtf8(full.string());
+    m_fullPath = CmPathFromBytes(full.string());
     Split();
     return S_OK;
 }
@@ -44,9 +45,8 @@ CmResult C_CmFilePathName::GetDriveDirectory(std::wstring& out) const
 
 void C_CmFilePathName::Split()
 {
-    const std::size_t slash = m_fullPath.rfind(L'/');
-    m_directory = slash == std::wstring::npos ? std::wstring() : m_fullPath.substr(0, slash + 1);
-    const std::wstring name = slash == std::wstring::npos ? m_fullPath : m_fullPath.substr(slash + 1);
+    m_directory = CmFolderOf(m_fullPath);
+    const std::wstring name(CmFileNameOf(m_fullPath));
     const std::size_t dot = name.rfind(L'.');
     if (dot == std::wstring::npos || dot == 0) {
         m_fileName = name;

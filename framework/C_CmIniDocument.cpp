@@ -1,15 +1,12 @@
 #include "C_CmIniDocument.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "CmFile.h"
 #include "CmText.h"
 
 namespace orlith::common {
@@ -142,8 +139,8 @@ std::wstring DecodeUtf16Le(std::string_view bytes)
             out += static_cast<wchar_t>(u);
         }
     }
-    if (i < bytes.size()) // an odd byte at the end
-        out += static_cast<wchar_t>(0xFFFD);
+    // An odd byte at the end is no code unit: the text stops before it (and
+    // the document refuses to be saved, see Load).
     return out;
 }
 
@@ -253,88 +250,13 @@ std::vector<Line> SplitText(std::wstring_view text)
     return lines;
 }
 
-bool ReadRegularFile(const std::string& path, std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char chunk[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0)
-            break;
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        else
-            bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return ok;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Creates a new, empty temporary file beside target; -1 when the folder
-// cannot take one.
-int CreateTempBeside(const std::string& target, std::string& tempPath)
-{
-    static std::atomic<unsigned> counter{0};
-    const auto slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-// The file a save replaces: the target of a symbolic link, else the path.
-// False when the path names something that is not a writable regular file.
-bool ResolveSaveTarget(const std::string& path, std::string& target, struct stat& st, bool& exists)
-{
-    target = path;
-    struct stat linkSt {};
-    if (::lstat(path.c_str(), &linkSt) != 0) {
-        exists = false;
-        return errno == ENOENT;
-    }
-    if (S_ISLNK(linkSt.st_mode)) {
-        char* resolved = ::realpath(path.c_str(), nullptr);
-        if (resolved == nullptr)
-            return false; // a dangling link: do not replace the link itself
-        target = resolved;
-        std::free(resolved);
-    }
-    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)
-        return false;
-    exists = true;
-    return true;
-}
-
 } // namespace
 
 struct C_CmIniDocument::Impl {
     std::vector<Line> lines;
     Encoding encoding = Encoding::Utf8;
     std::wstring eol = L"\n"; // the break written after new lines
+    bool cutUnit = false;     // read from UTF-16 with an odd byte count: not to be written back
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -478,7 +400,7 @@ bool C_CmIniDocument::Load(const std::wstring& path)
 {
     *m_impl = Impl();
     std::string bytes;
-    if (path.empty() || !ReadRegularFile(CmToUtf8(path), bytes))
+    if (CmReadFile(path, bytes) != 0)
         return false;
     std::string_view body = bytes;
     if (body.starts_with(kUtf16LeBom)) {
@@ -488,6 +410,7 @@ bool C_CmIniDocument::Load(const std::wstring& path)
         m_impl->encoding = Encoding::Utf8Bom;
         body.remove_prefix(kUtf8Bom.size());
     }
+    m_impl->cutUnit = m_impl->encoding == Encoding::Utf16Le && body.size() % 2 != 0;
     m_impl->AdoptLines(SplitBytes(body, m_impl->encoding));
     return true;
 }
@@ -497,12 +420,13 @@ bool C_CmIniDocument::LoadForUpdate(const std::wstring& path)
     if (Load(path))
         return true;
     struct stat st {};
-    const std::string bytes = CmToUtf8(path);
+    const std::string bytes = CmPathToBytes(path);
     return !bytes.empty() && ::stat(bytes.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 void C_CmIniDocument::SetText(std::wstring_view text)
 {
+    m_impl->cutUnit = false;
     m_impl->AdoptLines(SplitText(text));
 }
 
@@ -618,28 +542,19 @@ void C_CmIniDocument::ReplaceSection(std::wstring_view section, const std::vecto
 
 bool C_CmIniDocument::Save(const std::wstring& path) const
 {
-    std::string target;
-    struct stat st {};
-    bool exists = false;
-    if (path.empty() || !ResolveSaveTarget(CmToUtf8(path), target, st, exists))
-        return false;
-    std::string tempPath;
-    const int fd = CreateTempBeside(target, tempPath);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, m_impl->Serialize());
-    if (ok && exists) {
-        // The replacement takes the old file's place, so it keeps its rights.
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
-        // The owner can only be kept where we may set it; the content matters more.
-        [[maybe_unused]] const int owned = ::fchown(fd, st.st_uid, st.st_gid);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(tempPath.c_str());
-    return ok;
+    return Save(path, CmFlush::kYes);
+}
+
+bool C_CmIniDocument::Save(const std::wstring& path, CmFlush flush) const
+{
+    return SaveReporting(path, flush) == 0;
+}
+
+int C_CmIniDocument::SaveReporting(const std::wstring& path, CmFlush flush) const
+{
+    if (m_impl->cutUnit)
+        return EILSEQ;
+    return CmReplaceFile(path, m_impl->Serialize(), flush);
 }
 
 } // namespace orlith::common

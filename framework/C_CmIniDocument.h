@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "CmFile.h"
+
 namespace orlith::common {
 
 // One INI file held in memory, line by line, exactly as it was read, so that
@@ -29,7 +31,10 @@ public:
 
     // Reads and decodes the file (UTF-16LE with BOM, else UTF-8 with or without
     // BOM, invalid bytes as Latin-1). False when it cannot be read (missing,
-    // unreadable, not a regular file); the document is then empty.
+    // unreadable, not a regular file); the document is then empty. A UTF-16LE
+    // file with an odd byte count is read as far as whole code units go, and
+    // the document then refuses to be saved (see Save) until SetText gives it
+    // new content, so such a file is never rewritten as garbage.
     bool Load(const std::wstring& path);
     // Loads the file for an edit that will be saved over it: true when it was
     // read, or when it does not exist (the document is then empty); false when
@@ -69,12 +74,18 @@ public:
     void ReplaceSection(std::wstring_view section, const std::vector<std::wstring>& lines);
 
     // Writes the document through a temporary file in the same folder and a
-    // rename, in the encoding it was read in (a new document: UTF-8 without
-    // BOM, LF). A symbolic link is followed, and an existing file keeps its
-    // permissions. False when the file cannot be written (missing folder,
-    // read-only file, not a regular file, short write); the old file is then
-    // left whole.
+    // rename (CmReplaceFile), in the encoding it was read in (a new document:
+    // UTF-8 without BOM, LF). A symbolic link stays a link and its target is
+    // replaced, and an existing file keeps its permissions. False when the
+    // file cannot be written (missing folder, read-only file, not a regular
+    // file, short write, a document read from UTF-16 cut mid-unit); the old
+    // file is then left whole. Without flush the data reaches the disk before
+    // the rename (user files); CmFlush::kNo suits scratch copies.
     bool Save(const std::wstring& path) const;
+    bool Save(const std::wstring& path, CmFlush flush) const;
+    // Save with the reason: 0, the errno of the failed step, or EILSEQ for a
+    // document read from UTF-16 cut mid-unit.
+    int SaveReporting(const std::wstring& path, CmFlush flush) const;
 
 private:
     struct Impl;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "CmFile.h"
 #include "CmText.h"
 
 namespace orlith::common {
@@ -15,12 +16,8 @@ namespace {
 
 bool ReadExecutablePath(std::string& path)
 {
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return false;
-    path.assign(buffer, static_cast<std::size_t>(length));
-    return true;
+    path = CmExecutablePath();
+    return !path.empty();
 }
 
 // The file of the module containing address; the executable's own entry
@@ -61,7 +58,7 @@ CmResult C_CmModuleInfo::ReadModulePath()
         m_path.clear();
         return E_FAIL;
     }
-    m_path = CmFromUtf8(path);
+    m_path = CmPathFromBytes(path);
     return S_OK;
 }
 
@@ -69,8 +66,7 @@ CmResult C_CmModuleInfo::GetModuleDirectory(std::wstring& directory) const
 {
     if (m_module == nullptr)
         return E_FAIL;
-    const std::size_t slash = m_path.rfind(L'/');
-    directory = slash == std::wstring::npos ? std::wstring() : m_path.substr(0, slash + 1);
+    directory = CmFolderOf(m_path);
     return S_OK;
 }
 

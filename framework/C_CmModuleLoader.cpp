@@ -9,6 +9,7 @@
 #include "C_CmModuleInfo.h"
 #include "CmExport.h"
 #include "CmMessage.h"
+#include "CmFile.h"
 #include "CmText.h"
 
 namespace orlith::common {
@@ -16,24 +17,13 @@ namespace {
 
 bool FileExists(const std::wstring& path)
 {
-    return access(CmToUtf8(path).c_str(), F_OK) == 0;
-}
-
-std::wstring FilePart(const std::wstring& name)
-{
-    const std::size_t slash = name.rfind(L'/');
-    return slash == std::wstring::npos ? name : name.substr(slash + 1);
+    return access(CmPathToBytes(path).c_str(), F_OK) == 0;
 }
 
 // The directory of the process's executable, ending in "/", or empty.
 std::wstring ProgramDirectory()
 {
-    char buffer[4096];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return {};
-    const std::wstring path = CmFromUtf8(std::string(buffer, static_cast<std::size_t>(length)));
-    return path.substr(0, path.rfind(L'/') + 1);
+    return std::wstring(CmFolderOf(CmPathFromBytes(CmExecutablePath())));
 }
 
 } // namespace
@@ -47,7 +37,7 @@ std::wstring C_CmModuleLoader::ResolveModulePath(const wchar_t* moduleName)
     std::wstring directory;
     if (info.ReadModulePath() != S_OK || info.GetModuleDirectory(directory) != S_OK)
         directory.clear();
-    return directory + FilePart(name);
+    return directory + std::wstring(CmFileNameOf(name));
 }
 
 void* C_CmModuleLoader::OpenLibrary(const wchar_t* path)
@@ -60,10 +50,10 @@ void* C_CmModuleLoader::OpenLibrary(const wchar_t* path)
         if (given.find(L'/') == std::wstring::npos) {
             const std::wstring besideProgram = ProgramDirectory() + given;
             if (FileExists(besideProgram))
-                library = dlopen(CmToUtf8(besideProgram).c_str(), RTLD_NOW | RTLD_LOCAL);
+                library = dlopen(CmPathToBytes(besideProgram).c_str(), RTLD_NOW | RTLD_LOCAL);
         }
         if (library == nullptr)
-            library = dlopen(CmToUtf8(given).c_str(), RTLD_NOW | RTLD_LOCAL);
+            library = dlopen(CmPathToBytes(given).c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     if (library == nullptr)
         Report(L"Failed to load module - %ls", given.c_str());

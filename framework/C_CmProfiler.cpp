@@ -19,7 +19,8 @@ bool IsReadableFile(const std::wstring& path)
 {
     if (path.empty())
         return false;
-    const int fd = ::open(CmToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO must be refused, not waited on.
+    const int fd = ::open(CmPathToBytes(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -40,8 +40,9 @@ int CmMessageBox(const wchar_t* text, const wchar_t* caption, unsigned icon)
         hub.sink(hub.context, text != nullptr ? text : L"", caption != nullptr ? caption : L"", icon);
         return 1;
     }
-    const std::string line = CmToUtf8(caption != nullptr ? caption : L"") + ": " +
-                             CmToUtf8(text != nullptr ? text : L"") + "\n";
+    // A path in the text is printed with the bytes it names.
+    const std::string line = CmPathToBytes(caption != nullptr ? caption : L"") + ": " +
+                             CmPathToBytes(text != nullptr ? text : L"") + "\n";
     std::fputs(line.c_str(), stderr);
     return 1;
 }

@@ -7,10 +7,14 @@
 #include <sys/stat.h>
 
 #include "C_CmIniDocument.h"
+#include "CmNumber.h"
 #include "CmText.h"
 
 namespace orlith::common {
 namespace {
+
+// A struct value is its bytes and a checksum byte, two hexadecimal digits each.
+constexpr int kHexRadix = 16;
 
 std::optional<C_CmIniDocument> LoadForRead(const wchar_t* file)
 {
@@ -29,7 +33,7 @@ Source LoadForWrite(C_CmIniDocument& doc, const wchar_t* file)
     if (!doc.LoadForUpdate(file))
         return Source::Unreadable;
     struct stat st {};
-    return ::stat(CmToUtf8(file).c_str(), &st) == 0 ? Source::Loaded : Source::Missing;
+    return ::stat(CmPathToBytes(file).c_str(), &st) == 0 ? Source::Loaded : Source::Missing;
 }
 
 std::uint32_t CopyString(std::wstring_view text, wchar_t* buffer, std::uint32_t size)
@@ -73,35 +77,6 @@ std::wstring_view DefaultText(const wchar_t* def)
     while (!text.empty() && text.back() == L' ')
         text.remove_suffix(1);
     return text;
-}
-
-// Optional sign, then decimal digits up to the first other character, kept
-// modulo 2^32; no digits gives 0.
-std::uint32_t ParseDecimal(std::wstring_view text)
-{
-    bool negative = false;
-    if (!text.empty() && (text.front() == L'+' || text.front() == L'-')) {
-        negative = text.front() == L'-';
-        text.remove_prefix(1);
-    }
-    std::uint32_t value = 0;
-    for (const wchar_t c : text) {
-        if (c < L'0' || c > L'9')
-            break;
-        value = value * 10u + static_cast<std::uint32_t>(c - L'0');
-    }
-    return negative ? 0u - value : value;
-}
-
-int HexDigit(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    return -1;
 }
 
 std::vector<std::wstring> SplitDoubleZeroList(const wchar_t* text)
@@ -163,7 +138,7 @@ std::uint32_t CmGetProfileInt(const wchar_t* section, const wchar_t* key, std::i
     const std::optional<C_CmIniDocument> doc = LoadForRead(file);
     const std::optional<std::wstring> value =
         (doc && section != nullptr && key != nullptr) ? doc->Value(section, key) : std::nullopt;
-    return value ? ParseDecimal(*value) : static_cast<std::uint32_t>(def);
+    return value ? CmReadInteger(*value).value_or(0) : static_cast<std::uint32_t>(def);
 }
 
 std::uint32_t CmGetProfileSection(const wchar_t* section, wchar_t* buffer, std::uint32_t size, const wchar_t* file)
@@ -191,11 +166,11 @@ bool CmGetProfileStruct(const wchar_t* section, const wchar_t* key, void* data, 
     std::vector<unsigned char> bytes;
     bytes.reserve(size + 1);
     for (std::size_t i = 0; i < value->size(); i += 2) {
-        const int high = HexDigit((*value)[i]);
-        const int low = HexDigit((*value)[i + 1]);
-        if (high < 0 || low < 0)
+        const int high = CmDigitValue((*value)[i]);
+        const int low = CmDigitValue((*value)[i + 1]);
+        if (high >= kHexRadix || low >= kHexRadix)
             return false;
-        bytes.push_back(static_cast<unsigned char>(high * 16 + low));
+        bytes.push_back(static_cast<unsigned char>(high * kHexRadix + low));
     }
     unsigned sum = 0;
     for (std::uint32_t i = 0; i < size; ++i)

@@ -5,6 +5,12 @@
 namespace orlith::common {
 namespace {
 
+// Invalid bytes of a path travel as lone low surrogates U+DC80..U+DCFF; valid
+// UTF-8 never decodes to a surrogate, so the mapping cannot collide.
+constexpr char32_t kByteEscapeBase = 0xDC00;
+constexpr char32_t kFirstEscapedByte = 0x80;
+constexpr char32_t kLastEscapedByte = 0xFF;
+
 void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
@@ -54,11 +60,23 @@ std::size_t DecodeUtf8(std::string_view bytes, std::size_t i, char32_t& cp)
     return len;
 }
 
-// Invalid bytes of a path travel as lone low surrogates U+DC80..U+DCFF; valid
-// UTF-8 never decodes to a surrogate, so the mapping cannot collide.
-constexpr char32_t kByteEscapeBase = 0xDC00;
-constexpr char32_t kFirstEscapedByte = 0x80;
-constexpr char32_t kLastEscapedByte = 0xFF;
+} // namespace
+
+std::string CmToUtf8(std::wstring_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (wchar_t c : text) {
+        const auto cp = static_cast<char32_t>(static_cast<std::uint32_t>(c));
+        if (cp >= kByteEscapeBase + kFirstEscapedByte && cp <= kByteEscapeBase + kLastEscapedByte)
+            out += static_cast<char>(cp - kByteEscapeBase);
+        else
+            AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+namespace {
 
 // Decodes bytes; an invalid byte b becomes invalidByte(b).
 template <typename InvalidByte>
@@ -88,15 +106,6 @@ std::wstring Decode(std::string_view bytes, InvalidByte invalidByte)
 
 } // namespace
 
-std::string CmToUtf8(std::wstring_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (wchar_t c : text)
-        AppendUtf8(out, static_cast<char32_t>(static_cast<std::uint32_t>(c)));
-    return out;
-}
-
 std::wstring CmFromUtf8(std::string_view bytes)
 {
     return Decode(bytes, [](unsigned char b) { return static_cast<wchar_t>(b); }); // Latin-1
@@ -104,16 +113,7 @@ std::wstring CmFromUtf8(std::string_view bytes)
 
 std::string CmPathToBytes(std::wstring_view path)
 {
-    std::string out;
-    out.reserve(path.size());
-    for (wchar_t c : path) {
-        const auto cp = static_cast<char32_t>(static_cast<std::uint32_t>(c));
-        if (cp >= kByteEscapeBase + kFirstEscapedByte && cp <= kByteEscapeBase + kLastEscapedByte)
-            out += static_cast<char>(cp - kByteEscapeBase);
-        else
-            AppendUtf8(out, cp);
-    }
-    return out;
+    return CmToUtf8(path);
 }
 
 std::wstring CmPathFromBytes(std::string_view bytes)

@@ -24,7 +24,7 @@ std::wstring ResolveBeside(const std::filesystem::path& chipFile, std::wstring n
     std::filesystem::path folder = std::filesystem::absolute(chipFile, error).parent_path();
     if (error)
         folder = chipFile.parent_path();
-    return orlith::common::CmFromUtf8((folder / orlith::common::CmToUtf8(name)).native());
+    return orlith::common::CmPathFromBytes((folder / orlith::common::CmPathToBytes(name)).native());
 }
 
 } // namespace
@@ -47,8 +47,8 @@ void C_ChipFile::Clear()
 bool C_ChipFile::Load(const std::wstring& path)
 {
     Clear();
-    const std::filesystem::path file(orlith::common::CmToUtf8(path));
-    m_name = orlith::common::CmFromUtf8(file.stem().native());
+    const std::filesystem::path file(orlith::common::CmPathToBytes(path));
+    m_name = orlith::common::CmPathFromBytes(file.stem().native());
     orlith::common::C_CmIniDocument document;
     if (path.empty() || !document.Load(path))
         return false;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "CmNumber.h"
+
 namespace tk8::sorvel {
 namespace {
 
@@ -13,18 +15,6 @@ bool IsBlank(wchar_t c)
 bool IsDigit(wchar_t c)
 {
     return c >= L'0' && c <= L'9';
-}
-
-// Value of c as a digit of any radix up to 36, or 99.
-int DigitValue(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'z')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'Z')
-        return c - L'A' + 10;
-    return 99;
 }
 
 // Skips blanks and one sign; returns the position of the first digit.
@@ -41,32 +31,14 @@ std::size_t SkipBlanksAndSign(std::wstring_view text, bool& negative)
     return i;
 }
 
-// Digits of radix from position i, wrapped modulo 2^32; nothing without a digit.
-std::optional<std::int32_t> ReadDigits(std::wstring_view text, std::size_t i, int radix, bool negative)
-{
-    std::uint32_t value = 0;
-    bool any = false;
-    for (; i < text.size(); ++i) {
-        const int digit = DigitValue(text[i]);
-        if (digit >= radix)
-            break;
-        value = value * static_cast<std::uint32_t>(radix) + static_cast<std::uint32_t>(digit);
-        any = true;
-    }
-    if (!any)
-        return std::nullopt;
-    if (negative)
-        value = 0u - value;
-    return static_cast<std::int32_t>(value);
-}
-
 } // namespace
 
 std::optional<std::int32_t> C_ItemText::TryParseInt(std::wstring_view text)
 {
-    bool negative = false;
-    const std::size_t i = SkipBlanksAndSign(text, negative);
-    return ReadDigits(text, i, 10, negative);
+    const std::optional<std::uint32_t> value = orlith::common::CmReadInteger(text);
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
 }
 
 std::int32_t C_ItemText::ParseInt(std::wstring_view text)
@@ -76,14 +48,7 @@ std::int32_t C_ItemText::ParseInt(std::wstring_view text)
 
 std::int32_t C_ItemText::ParseRadix(std::wstring_view text, int radix)
 {
-    if (radix < 2 || radix > 36)
-        return 0;
-    bool negative = false;
-    std::size_t i = SkipBlanksAndSign(text, negative);
-    if (radix == 16 && i + 2 < text.size() && text[i] == L'0' && (text[i + 1] == L'x' || text[i + 1] == L'X') &&
-        DigitValue(text[i + 2]) < 16)
-        i += 2;
-    return ReadDigits(text, i, radix, negative).value_or(0);
+    return static_cast<std::int32_t>(orlith::common::CmReadInteger(text, radix).value_or(0));
 }
 
 double C_ItemText::ParseReal(std::wstring_view text)

@@ -14,7 +14,7 @@ namespace {
 bool FileExists(const std::wstring& path)
 {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(orlith::common::CmToUtf8(path)), error);
+    return std::filesystem::exists(std::filesystem::path(orlith::common::CmPathToBytes(path)), error);
 }
 
 } // namespace

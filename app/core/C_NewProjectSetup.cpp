@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "CmMessage.h"
@@ -13,7 +12,7 @@ namespace tk8::app {
 namespace {
 
 using orlith::common::CmMessageBox;
-using orlith::common::CmToUtf8;
+using orlith::common::CmPathToBytes;
 
 void Warn(const wchar_t* text)
 {
@@ -61,13 +60,12 @@ bool C_NewProjectSetup::CreateProjectFolder(const S_NewProjectRequest& request)
         return false;
     }
     std::error_code error;
-    const std::filesystem::path folderPath(CmToUtf8(folder));
+    const std::filesystem::path folderPath(CmPathToBytes(folder));
     if (IsUnusableName(request.name) || !std::filesystem::create_directory(folderPath, error) || error) {
         Warn(L"Failed to create project path!");
         return false;
     }
-    std::ofstream file(CmToUtf8(ProjectFile(request)), std::ios::binary | std::ios::trunc);
-    if (!file) {
+    if (!WriteFileReplacing(ProjectFile(request), "")) {
         std::filesystem::remove(folderPath, error);
         Warn(L"The project name or path is invalid!");
         return false;

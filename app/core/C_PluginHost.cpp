@@ -19,7 +19,7 @@ constexpr int kModuleListItem = 14;
 void C_PluginHost::LoadPlugins(const std::wstring& folder)
 {
     std::error_code error;
-    std::filesystem::directory_iterator entries(orlith::common::CmToUtf8(folder), error);
+    std::filesystem::directory_iterator entries(orlith::common::CmPathToBytes(folder), error);
     if (error)
         return;
     for (const auto& entry : entries) {
@@ -27,7 +27,7 @@ void C_PluginHost::LoadPlugins(const std::wstring& folder)
         if (path.extension() != ".so")
             continue;
         auto holder = std::make_unique<Holder>();
-        const std::wstring widePath = orlith::common::CmFromUtf8(path.string());
+        const std::wstring widePath = orlith::common::CmPathFromBytes(path.string());
         if (holder->Load(widePath.c_str()) != orlith::common::S_OK || holder->Object() == nullptr) {
             holder->Destroy();
             continue;

@@ -1,14 +1,6 @@
 #include "ProjectFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "CmText.h"
@@ -16,43 +8,20 @@
 namespace tk8::app {
 namespace {
 
-using orlith::common::CmFromUtf8;
-using orlith::common::CmToUtf8;
+using orlith::common::CmPathFromBytes;
+using orlith::common::CmPathToBytes;
 
 std::filesystem::path ToPath(const std::wstring& path)
 {
-    return std::filesystem::path(CmToUtf8(path));
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-mode_t ModeForNewFile()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    return std::filesystem::path(CmPathToBytes(path));
 }
 
 } // namespace
 
 std::wstring DeriveProjectFile(const std::wstring& projectPath, std::wstring_view extension)
 {
-    const std::size_t slash = projectPath.rfind(L'/');
-    const std::size_t nameStart = slash == std::wstring::npos ? 0 : slash + 1;
-    std::wstring result = projectPath.substr(0, nameStart);
-    const std::wstring_view name = std::wstring_view(projectPath).substr(nameStart);
+    std::wstring result(orlith::common::CmFolderOf(projectPath));
+    const std::wstring_view name = orlith::common::CmFileNameOf(projectPath);
     constexpr std::wstring_view kProjectExtension = L".kvp";
     if (name.find(kProjectExtension) == std::wstring_view::npos) {
         result.append(name);
@@ -78,39 +47,15 @@ std::wstring WorkingCopyPath(const std::wstring& projectPath)
     return projectPath + L".bk";
 }
 
-bool WriteFileReplacing(const std::wstring& path, std::string_view bytes)
+bool WriteFileReplacing(const std::wstring& path, std::string_view bytes, orlith::common::CmFlush flush)
 {
-    const std::string target = CmToUtf8(path);
-    if (target.empty())
-        return false;
-    struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    if (replacing && !S_ISREG(existing.st_mode))
-        return false;
-
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    const mode_t mode = replacing ? (existing.st_mode & 07777) : ModeForNewFile();
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return orlith::common::CmReplaceFile(path, bytes, flush) == 0;
 }
 
-bool CopyFileReplacing(const std::wstring& from, const std::wstring& to)
+bool CopyFileReplacing(const std::wstring& from, const std::wstring& to, orlith::common::CmFlush flush)
 {
-    std::ifstream in(ToPath(from), std::ios::binary);
-    if (!in)
-        return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    return WriteFileReplacing(to, bytes);
+    std::string bytes;
+    return orlith::common::CmReadFile(from, bytes) == 0 && WriteFileReplacing(to, bytes, flush);
 }
 
 bool PathExists(const std::wstring& path)
@@ -149,11 +94,10 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
 
 std::wstring ExecutableDirectory()
 {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return std::wstring();
-    return CmFromUtf8(exe.parent_path().string());
+    std::wstring folder(orlith::common::CmFolderOf(CmPathFromBytes(orlith::common::CmExecutablePath())));
+    if (folder.size() > 1)
+        folder.pop_back(); // the trailing "/", except for the root itself
+    return folder;
 }
 
 } // namespace tk8::app

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "CmFile.h"
+
 // File names of a project and the safe way to replace a user's file.
 namespace tk8::app {
 
@@ -15,14 +17,19 @@ std::wstring DeriveProjectFile(const std::wstring& projectPath, std::wstring_vie
 // The working copy: the project path with ".bk" appended.
 std::wstring WorkingCopyPath(const std::wstring& projectPath);
 
-// Replaces (or creates) path with bytes through a temporary file in the same
-// folder and a rename, so a failure leaves an existing file whole. A replaced
-// file keeps its permissions. False when the file cannot be written.
-bool WriteFileReplacing(const std::wstring& path, std::string_view bytes);
+// Replaces (or creates) path with bytes through orlith::common::CmReplaceFile:
+// a temporary file in the same folder and a rename, so a failure leaves an
+// existing file whole; a replaced file keeps its permissions, a symbolic link
+// stays a link and its target gets the bytes. CmFlush::kNo for scratch
+// copies. False when the file cannot be written (CmReplaceFile gives the
+// reason).
+bool WriteFileReplacing(const std::wstring& path, std::string_view bytes,
+                        orlith::common::CmFlush flush = orlith::common::CmFlush::kYes);
 
-// Copies from over to the same way. False when from cannot be read or to
-// cannot be written.
-bool CopyFileReplacing(const std::wstring& from, const std::wstring& to);
+// Copies from over to the same way. False when from is no readable regular
+// file or to cannot be written.
+bool CopyFileReplacing(const std::wstring& from, const std::wstring& to,
+                       orlith::common::CmFlush flush = orlith::common::CmFlush::kYes);
 
 // Whether a file or folder of that name exists.
 bool PathExists(const std::wstring& path);

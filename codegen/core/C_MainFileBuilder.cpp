@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "C_Notation.h"
+#include "CmNumber.h"
 #include "CodeGenTypes.h"
 
 namespace tk8::emitra {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr unsigned kFirstVector = 8;
 constexpr unsigned kLastVector = 0xFFFF;
+constexpr int kHexRadix = 16;
 
 std::wstring_view View(const wchar_t* text)
 {
@@ -42,16 +44,10 @@ std::optional<unsigned> ParseVectorAddress(std::wstring_view text)
         return 0u;
     unsigned long value = 0;
     for (const wchar_t c : text.substr(2)) {
-        unsigned digit;
-        if (c >= L'0' && c <= L'9')
-            digit = static_cast<unsigned>(c - L'0');
-        else if (c >= L'a' && c <= L'f')
-            digit = static_cast<unsigned>(c - L'a' + 10);
-        else if (c >= L'A' && c <= L'F')
-            digit = static_cast<unsigned>(c - L'A' + 10);
-        else
+        const int digit = orlith::common::CmDigitValue(c);
+        if (digit >= kHexRadix)
             break;
-        value = value * 16 + digit;
+        value = value * kHexRadix + static_cast<unsigned>(digit);
         if (value > kLastVector)
             return std::nullopt;
     }

@@ -109,8 +109,11 @@ TEST(PathBytes, RoundTripIsLossless)
         "\xF4\x90\x80\x80", // above U+10FFFF
         "\xF0\x9F\x98\x80", // outside the BMP
     };
-    for (const std::string& bytes : cases)
+    for (const std::string& bytes : cases) {
         EXPECT_EQ(CmPathToBytes(CmPathFromBytes(bytes)), bytes) << ::testing::PrintToString(bytes);
+        // Code that still encodes paths with CmToUtf8 gets the same bytes.
+        EXPECT_EQ(CmToUtf8(CmPathFromBytes(bytes)), bytes) << ::testing::PrintToString(bytes);
+    }
     EXPECT_EQ(CmPathFromBytes("caf\xC3\xA9"), L"caf\u00E9");
     EXPECT_EQ(CmPathFromBytes("caf\xE9"), L"caf\xDCE9");
     EXPECT_EQ(CmPathToBytes(L"caf\xDCE9"), "caf\xE9");
@@ -121,6 +124,8 @@ TEST(PathBytes, TextConversionStillReadsLatin1)
 {
     EXPECT_EQ(CmFromUtf8("caf\xE9"), L"caf\u00E9");
     EXPECT_EQ(CmToUtf8(L"caf\u00E9"), "caf\xC3\xA9");
+    // Surrogates that are no byte escape still cannot be encoded.
+    EXPECT_EQ(CmToUtf8(L"\xD800|\xDC7F"), "\xEF\xBF\xBD|\xEF\xBF\xBD");
 }
 
 // The case that edited another project: a folder whose name is not UTF-8.

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <sys/resource.h>
@@ -103,6 +104,11 @@ struct FailureCase {
     bool needsNonRoot;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 void LinkIntoMissingFolder(const ByteFolder& folder)
 {
     ::symlink("gone/main.c", (folder / "main.c").c_str());
@@ -169,24 +175,72 @@ std::map<std::string, std::string> Snapshot(const std::string& root)
     return files;
 }
 
+// Runs one case; empty when the write failed as expected and changed
+// nothing, else what went wrong.
+std::string CheckFailure(const FailureCase& c)
+{
+    ByteFolder folder;
+    if (c.setup != nullptr)
+        c.setup(folder);
+    const auto before = Snapshot(folder.Path());
+    std::string problems;
+    if (const int error = CmReplaceFile(folder / c.target, "new\n", CmFlush::kYes); error != c.error)
+        problems += "CmReplaceFile gave \"" + CmErrorText(error) + "\", not \"" + CmErrorText(c.error) + "\". ";
+    std::string temp = "unchanged";
+    if (const int error = CmWriteTempBeside(folder / c.target, "new\n", CmFlush::kNo, temp); error != c.error)
+        problems += "CmWriteTempBeside gave \"" + CmErrorText(error) + "\". ";
+    if (!temp.empty())
+        problems += "temp names \"" + temp + "\". ";
+    if (Snapshot(folder.Path()) != before)
+        problems += "the folder changed. ";
+    return problems;
+}
+
+// Permissions do not bind root, so as root such a case runs in a child that
+// has become the unprivileged user; it reports back through a pipe.
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDropPrivileges = 2;
+
+std::string CheckFailureAsNobody(const FailureCase& c, bool& ran)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(kCannotDropPrivileges);
+        const std::string problems = CheckFailure(c);
+        [[maybe_unused]] const ssize_t written = ::write(fds[1], problems.data(), problems.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string problems;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        problems.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return problems;
+}
+
 class ReplaceFileFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReplaceFileFailure, FailsWithTheSystemsReasonAndChangesNothing)
 {
     const FailureCase& c = GetParam();
-    if (c.needsNonRoot && RunningAsRoot())
-        GTEST_SKIP() << "root writes anywhere";
-    ByteFolder folder;
-    if (c.setup != nullptr)
-        c.setup(folder);
-    const auto before = Snapshot(folder.Path());
-
-    EXPECT_EQ(CmReplaceFile(folder / c.target, "new\n", CmFlush::kYes), c.error) << CmErrorText(c.error);
-    std::string temp = "unchanged";
-    EXPECT_EQ(CmWriteTempBeside(folder / c.target, "new\n", CmFlush::kNo, temp), c.error);
-    EXPECT_EQ(temp, "");
-
-    EXPECT_EQ(Snapshot(folder.Path()), before);
+    if (!c.needsNonRoot || !RunningAsRoot()) {
+        EXPECT_EQ(CheckFailure(c), "");
+        return;
+    }
+    bool ran = false;
+    const std::string problems = CheckFailureAsNobody(c, ran);
+    if (!ran)
+        GTEST_SKIP() << "cannot become an unprivileged user";
+    EXPECT_EQ(problems, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceFileFailure, ::testing::ValuesIn(kFailureCases),
