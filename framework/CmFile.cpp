@@ -4,11 +4,20 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "CmText.h"
+
+namespace {
+constexpr std::size_t kScratchFolderSize = 4096;
+} // namespace
+
+extern "C" {
+__attribute__((visibility("default"))) char orlith_cm_scratch_folder[kScratchFolderSize] = "";
+}
 
 namespace orlith::common {
 namespace {
@@ -144,16 +153,22 @@ std::basic_string_view<Char> FileNamePart(std::basic_string_view<Char> path)
     return slash == std::basic_string_view<Char>::npos ? path : path.substr(slash + 1);
 }
 
-std::string& ScratchFolder()
+// The scratch folder lives in one exported object, found through the
+// executable like the message hub: every module links its own copy of the
+// framework, and the modules write the staged project files.
+char* ScratchFolder()
 {
-    static std::string folder;
+    static char* folder = [] {
+        void* found = dlsym(RTLD_DEFAULT, "orlith_cm_scratch_folder");
+        return found != nullptr ? static_cast<char*>(found) : orlith_cm_scratch_folder;
+    }();
     return folder;
 }
 
 // kNo for a path inside the scratch folder, else the flush asked for.
 CmFlush FlushFor(const std::string& path, CmFlush flush)
 {
-    const std::string& scratch = ScratchFolder();
+    const std::string_view scratch = ScratchFolder();
     return !scratch.empty() && path.starts_with(scratch) ? CmFlush::kNo : flush;
 }
 
@@ -161,7 +176,11 @@ CmFlush FlushFor(const std::string& path, CmFlush flush)
 
 void CmSetScratchFolder(const std::string& folder)
 {
-    ScratchFolder() = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    const std::string named = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    // A folder too long to hold is no scratch folder: its files are flushed.
+    const std::size_t kept = named.size() < kScratchFolderSize ? named.size() : 0;
+    std::memcpy(ScratchFolder(), named.data(), kept);
+    ScratchFolder()[kept] = '\0';
 }
 
 int CmWriteTempBeside(const std::string& target, std::string_view bytes, CmFlush flush, std::string& temp)
