@@ -214,14 +214,22 @@ TEST_F(KorvaneTest, AFirstSourceFileThatCannotBeWrittenWritesNothing)
     EXPECT_EQ(Snapshot(dir), before);
 }
 
+// A read-only project folder. Permissions do not bind root, so as root
+// korvane runs as the unprivileged user "nobody" (the folder then belongs to
+// someone else, which is the same refusal).
 TEST_F(KorvaneTest, AnUnwritableFolderWritesNothing)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    const bool root = ::geteuid() == 0;
+    if (root && std::system("command -v setpriv >/dev/null") != 0)
+        GTEST_SKIP() << "running as root without setpriv";
     CopySample();
     const auto before = Snapshot(dir);
-    fs::permissions(dir / "Sample", fs::perms::owner_read | fs::perms::owner_exec);
-    const Result r = Run("generate Sample/Sample.kvp");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec;
+    fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(dir / "Sample", readOnly);
+    const Result r = Run("generate Sample/Sample.kvp", root ? kAsNobody : "");
     fs::permissions(dir / "Sample", fs::perms::owner_all);
     EXPECT_EQ(r.status, 1);
     // The stored code is the first file published.
