@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "C_ChipCatalogue.h"

@@ -20,6 +20,9 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
+// Not a chip file: binary bytes, zeros and a line that is no INI line.
+constexpr char kGarbage[] = "\x7f" "ELF\x02\x01\x01\0\0\0\n\xff\xfe garbage";
+
 constexpr const char* kProjectFiles[] = {"Sample.kvp", "Sample.kvp.bk", "Sample.cg", "Sample.c", "Sample.asm"};
 
 // A process id that no process has: a child that has ended.
@@ -143,7 +146,7 @@ TEST_F(KorvaneSaveTest, ABrokenSetupIsRefusedBeforeAnythingIsWritten)
          "error: Failed to read template file - Configs/CodeGen.ini\n"},
         {"empty chip file", [](const fs::path& c) { Write(c / "TK8P2711.ini", ""); },
          "error: Failed to read chip file - Configs/TK8P2711.ini\n"},
-        {"garbage chip file", [](const fs::path& c) { Write(c / "TK8P2711.ini", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n\xff\xfe garbage", 25)); },
+        {"garbage chip file", [](const fs::path& c) { Write(c / "TK8P2711.ini", std::string(kGarbage, sizeof kGarbage - 1)); },
          "error: Failed to read chip file - Configs/TK8P2711.ini\n"},
     };
     GeneratedSample();
@@ -269,7 +272,8 @@ TEST_F(KorvaneSaveTest, AKilledCommandLeavesFilesThatTheNextGenerateRepairs)
             Write(dir / "Sample" / name, bytes);
         const pid_t child = ::fork();
         if (child == 0) {
-            ::chdir(dir.c_str());
+            if (::chdir(dir.c_str()) != 0)
+                ::_exit(126);
             ::freopen("/dev/null", "w", stderr);
             ::execl(kKorvane.c_str(), "korvane", "add", "Sample/Sample.kvp", "Tickwave", "--unit", unit.c_str(),
                     static_cast<char*>(nullptr));
@@ -282,8 +286,9 @@ TEST_F(KorvaneSaveTest, AKilledCommandLeavesFilesThatTheNextGenerateRepairs)
         const Files now = ProjectFiles();
         for (const auto& [name, bytes] : now)
             EXPECT_TRUE(bytes == old.at(name) || bytes == fresh.at(name)) << name;
-        if (now.at("Sample.asm") != old.at("Sample.asm") || now.at("Sample.c") != old.at("Sample.c"))
+        if (now.at("Sample.asm") != old.at("Sample.asm") || now.at("Sample.c") != old.at("Sample.c")) {
             EXPECT_EQ(now.at("Sample.cg"), fresh.at("Sample.cg"));
+        }
         const Result repair = Run("generate Sample/Sample.kvp");
         ASSERT_EQ(repair.status, 0) << repair.err;
         const Files repaired = ProjectFiles();
