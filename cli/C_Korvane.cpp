@@ -427,7 +427,8 @@ void C_Korvane::ReportSaveFailure(const C_ProjectManager& manager, const std::ws
     const app::S_WriteFailure& failure = manager.LastWriteFailure();
     if (failure.path.empty())
         return; // the project manager said why itself
-    std::wstring text = L"Failed to write file - " + userFolder + std::wstring(orlith::common::CmFileNameOf(failure.path));
+    std::wstring text =
+        L"Failed to write file - " + userFolder + std::wstring(orlith::common::CmFileNameOf(failure.path));
     if (failure.error != 0)
         text += L": " + CmFromUtf8(orlith::common::CmErrorText(failure.error));
     Fail(text);

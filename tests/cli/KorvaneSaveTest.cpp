@@ -146,7 +146,8 @@ TEST_F(KorvaneSaveTest, ABrokenSetupIsRefusedBeforeAnythingIsWritten)
          "error: Failed to read template file - Configs/CodeGen.ini\n"},
         {"empty chip file", [](const fs::path& c) { Write(c / "TK8P2711.ini", ""); },
          "error: Failed to read chip file - Configs/TK8P2711.ini\n"},
-        {"garbage chip file", [](const fs::path& c) { Write(c / "TK8P2711.ini", std::string(kGarbage, sizeof kGarbage - 1)); },
+        {"garbage chip file",
+         [](const fs::path& c) { Write(c / "TK8P2711.ini", std::string(kGarbage, sizeof kGarbage - 1)); },
          "error: Failed to read chip file - Configs/TK8P2711.ini\n"},
     };
     GeneratedSample();
