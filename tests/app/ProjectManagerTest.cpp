@@ -287,10 +287,7 @@ TEST_F(ProjectManagerTest, AnyFileThatCannotBeWrittenFailsTheSave)
         ASSERT_EQ(messages.Entries().size(), 1u);
         EXPECT_EQ(messages.Entries()[0].text, L"Failed to write file - " + CmFromUtf8(path.string()));
         EXPECT_EQ(manager.LastWriteFailure().path, CmFromUtf8(path.string()));
-        // The facade's stored-code writer only answers yes or no.
-        if (std::string(blocked) != "Demo.cg") {
-            EXPECT_EQ(manager.LastWriteFailure().error, EISDIR);
-        }
+        EXPECT_EQ(manager.LastWriteFailure().error, EISDIR);
         manager.CloseProject();
         std::filesystem::remove_all(temp.Native() / "Demo");
     }
