@@ -1,8 +1,10 @@
 #include "C_ProjectStage.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +31,9 @@ using orlith::common::CmToUtf8;
 constexpr const char* kDefaultTempFolder = "/tmp";
 constexpr std::string_view kTempMark = ".korvane-";
 constexpr std::string_view kTempSuffix = ".tmp";
+// Stage folders are "korvane-<pid>-XXXXXX" (mkdtemp's six characters).
+constexpr std::string_view kStagePrefix = "korvane-";
+constexpr std::size_t kStageUniqueLength = 6;
 
 void Report(const std::wstring& text, int error)
 {
@@ -69,6 +74,37 @@ bool IsRunning(pid_t pid)
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// The process id in a stage folder's name "korvane-<pid>-XXXXXX", or 0.
+pid_t OwnerOfStage(std::string_view name)
+{
+    if (!name.starts_with(kStagePrefix))
+        return 0;
+    name.remove_prefix(kStagePrefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash > 9 || !AllDigits(name.substr(0, dash)) ||
+        name.size() - dash - 1 != kStageUniqueLength)
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+// Stage folders of ours whose korvane was killed: nothing else removes them.
+void RemoveStaleStages(const std::string& tempFolder)
+{
+    DIR* dir = ::opendir(tempFolder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = OwnerOfStage(entry->d_name);
+        struct stat st {};
+        if (owner <= 0 || IsRunning(owner) || ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        std::error_code error;
+        std::filesystem::remove_all(std::filesystem::path(tempFolder) / entry->d_name, error);
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
 C_ProjectStage::~C_ProjectStage()
@@ -82,7 +118,8 @@ C_ProjectStage::~C_ProjectStage()
 
 bool C_ProjectStage::Prepare(const std::wstring& projectPath)
 {
-    std::string pattern = TempFolder() + "/korvane-XXXXXX";
+    RemoveStaleStages(TempFolder());
+    std::string pattern = TempFolder() + "/" + std::string(kStagePrefix) + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
         Report(L"Failed to make a temporary folder in " + CmFromUtf8(TempFolder()), errno);
         return false;

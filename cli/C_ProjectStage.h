@@ -4,10 +4,11 @@
 
 namespace tk8::cli {
 
-// A private copy of a project in a fresh folder under the system's temporary
-// folder ($TMPDIR, else /tmp), so that a command works on the copy and the
-// user's files change only when the whole command succeeded. The folder and
-// everything in it go with the object. Every failure is reported ("caption:
+// A private copy of a project in a fresh folder "korvane-<pid>-XXXXXX" under
+// the system's temporary folder ($TMPDIR, else /tmp), so that a command works
+// on the copy and the user's files change only when the whole command
+// succeeded. The folder and everything in it go with the object; folders of
+// that name left by a killed korvane of the same user go with the next stage. Every failure is reported ("caption:
 // text" through the message sink, caption "error") naming the user's file and
 // the system's reason.
 class C_ProjectStage {

@@ -232,6 +232,37 @@ TEST_F(KorvaneSaveTest, TemporariesOfDeadRunsGoAndOthersStay)
         EXPECT_EQ(Read(folder / name), "theirs") << name;
 }
 
+// A killed korvane also leaves its private stage behind in the temporary
+// folder; the next one removes the stages of dead runs of the same user.
+TEST_F(KorvaneSaveTest, StagesOfDeadRunsGoAndOthersStay)
+{
+    GeneratedSample();
+    const fs::path temp = dir / "tmp";
+    fs::create_directory(temp);
+    const std::string dead = std::to_string(DeadProcess());
+    const std::string gone = "korvane-" + dead + "-Ab3dE6";
+    fs::create_directory(temp / gone);
+    Write(temp / gone / "Sample.kvp", "staged");
+    const std::vector<std::string> kept = {
+        "korvane-" + std::to_string(::getpid()) + "-Ab3dE6", // a run still going
+        "korvane-" + dead + "-Ab3",                          // not mkdtemp's six characters
+        "korvane-cli-Ab3dE6",                                // not a process id
+    };
+    for (const std::string& name : kept)
+        fs::create_directory(temp / name);
+    const std::string file = "korvane-" + dead + "-Xy9zW8"; // a file, not a stage folder
+    Write(temp / file, "theirs");
+
+    const Result r = Run("generate Sample/Sample.kvp", "TMPDIR='" + temp.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(temp / gone));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::is_directory(temp / name)) << name;
+    EXPECT_EQ(Read(temp / file), "theirs");
+    // Its own stage went with it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp), {}), static_cast<long>(kept.size() + 1));
+}
+
 TEST_F(KorvaneSaveTest, ALinkedSourceStaysALinkAndItsTargetIsWritten)
 {
     GeneratedSample();
