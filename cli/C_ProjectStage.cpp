@@ -172,6 +172,11 @@ bool C_ProjectStage::Publish(const std::vector<std::wstring>& stagedFiles) const
         std::string bytes;
         std::string temp;
         int error = orlith::common::CmReadFile(staged, bytes);
+        // A file that already holds these bytes stays as it is: no write, no
+        // flush, and its time stamp does not make a build redo its work.
+        std::string current;
+        if (error == 0 && orlith::common::CmReadFile(target, current) == 0 && current == bytes)
+            continue;
         if (error == 0)
             error = orlith::common::CmWriteTempBeside(CmToUtf8(target), bytes, CmFlush::kYes, temp);
         if (error != 0) {
@@ -188,6 +193,8 @@ bool C_ProjectStage::Publish(const std::vector<std::wstring>& stagedFiles) const
             return false;
         }
     }
+    if (written.empty())
+        return true;
     // The renames reach the disk with the folder; a link's target folder is
     // another one, and its file is flushed already.
     if (const int error = orlith::common::CmSyncFolder(CmToUtf8(std::wstring(CmFolderOf(m_projectPath)))); error != 0) {

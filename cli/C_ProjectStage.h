@@ -26,8 +26,9 @@ public:
     // The staged project file, named like the original.
     const std::wstring& StagedProject() const { return m_stagedProject; }
 
-    // Puts the staged files (given by their staged paths; missing ones are
-    // skipped) over the user's files beside the original project. Every file
+    // Puts the staged files (given by their staged paths; missing ones, and
+    // ones whose target already holds the same bytes, are skipped) over the
+    // user's files beside the original project. Every file
     // is first written and flushed next to its target; only when all were
     // written are they renamed into place, in the order given, and the folder
     // is flushed. False, reported, when one cannot be written (nothing is

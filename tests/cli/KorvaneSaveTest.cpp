@@ -263,6 +263,28 @@ TEST_F(KorvaneSaveTest, StagesOfDeadRunsGoAndOthersStay)
     EXPECT_EQ(std::distance(fs::directory_iterator(temp), {}), static_cast<long>(kept.size() + 1));
 }
 
+// A file that would get the bytes it has is not written: a build that looks
+// at time stamps does not redo its work after a generate that changed nothing.
+TEST_F(KorvaneSaveTest, FilesThatDoNotChangeAreNotWritten)
+{
+    GeneratedSample();
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const char* name : kProjectFiles)
+        fs::last_write_time(dir / "Sample" / name, past);
+    ASSERT_EQ(Run("generate Sample/Sample.kvp").status, 0);
+    for (const char* name : kProjectFiles)
+        EXPECT_EQ(fs::last_write_time(dir / "Sample" / name), past) << name;
+    // After a change exactly the files whose bytes changed are new.
+    const Files before = ProjectFiles();
+    ASSERT_EQ(Run("add Sample/Sample.kvp Tickwave").status, 0);
+    const Files after = ProjectFiles();
+    for (const char* name : kProjectFiles) {
+        const bool changed = after.at(name) != before.at(name);
+        EXPECT_EQ(fs::last_write_time(dir / "Sample" / name) != past, changed) << name;
+    }
+    EXPECT_NE(after.at("Sample.cg"), before.at("Sample.cg"));
+}
+
 TEST_F(KorvaneSaveTest, ALinkedSourceStaysALinkAndItsTargetIsWritten)
 {
     GeneratedSample();
