@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -193,13 +194,16 @@ bool C_ProjectStage::Publish(const std::vector<std::wstring>& stagedFiles) const
             return false;
         }
     }
-    if (written.empty())
-        return true;
-    // The renames reach the disk with the folder; a link's target folder is
-    // another one, and its file is flushed already.
-    if (const int error = orlith::common::CmSyncFolder(CmToUtf8(std::wstring(CmFolderOf(m_projectPath)))); error != 0) {
-        Report(L"Failed to flush folder - " + std::wstring(CmFolderOf(m_projectPath)), error);
-        return false;
+    // The renames reach the disk with their folders: the project's, and the
+    // folder of a linked file's target (where its temporary file was made).
+    std::set<std::string> folders;
+    for (const S_Written& file : written)
+        folders.insert(std::string(CmFolderOf(file.temp)));
+    for (const std::string& folder : folders) {
+        if (const int error = orlith::common::CmSyncFolder(folder); error != 0) {
+            Report(L"Failed to flush folder - " + CmFromUtf8(folder.empty() ? std::string(".") : folder), error);
+            return false;
+        }
     }
     return true;
 }

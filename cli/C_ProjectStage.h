@@ -28,12 +28,12 @@ public:
 
     // Puts the staged files (given by their staged paths; missing ones, and
     // ones whose target already holds the same bytes, are skipped) over the
-    // user's files beside the original project. Every file
-    // is first written and flushed next to its target; only when all were
-    // written are they renamed into place, in the order given, and the folder
-    // is flushed. False, reported, when one cannot be written (nothing is
-    // changed then) or renamed (the files before it are in place, the others
-    // as they were).
+    // user's files beside the original project. Every file is first written
+    // and flushed next to its target; only when all were written are they
+    // renamed into place, in the order given, and the folders they were
+    // renamed in (for a linked file, its target's) are flushed. False,
+    // reported, when one cannot be written (nothing is changed then) or
+    // renamed (the files before it are in place, the others as they were).
     bool Publish(const std::vector<std::wstring>& stagedFiles) const;
 
     // Removes the temporary files that an earlier korvane left beside the
