@@ -272,7 +272,7 @@ int C_Korvane::New()
     // asked for it: it goes as a failed save does.
     const bool created = manager.NewProject(request) == 1;
     if (!created)
-        ReportSaveFailure(manager, folder);
+        ReportSaveFailure(manager, std::wstring(orlith::common::CmFolderOf(manager.ProjectPath())));
     if (!created || !Print(CmToUtf8(manager.ProjectPath()) + "\n")) {
         manager.CloseProject();
         std::error_code error;

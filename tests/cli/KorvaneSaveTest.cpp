@@ -123,6 +123,16 @@ TEST_F(KorvaneSaveTest, AFailedWriteFailsTheCommandAndChangesNothing)
     }
 }
 
+TEST_F(KorvaneSaveTest, ANewProjectThatCannotBeSavedIsNotLeftHalfMade)
+{
+    // The stored code is the one file of a new project past 1000 bytes.
+    const Result r = Run("new Big --chip TK8P2711 --location .", "prlimit --fsize=1000");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: Failed to write file - ./Big/Big.cg: File too large\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir / "Big"));
+}
+
 TEST_F(KorvaneSaveTest, ABrokenSetupIsRefusedBeforeAnythingIsWritten)
 {
     const struct {
