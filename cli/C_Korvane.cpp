@@ -1,12 +1,17 @@
 #include "C_Korvane.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "C_ChipCatalogue.h"
+#include "C_CmIniDocument.h"
 #include "C_CmMessageRecorder.h"
+#include "CmFile.h"
 #include "C_NewProjectSetup.h"
 #include "C_ProjectStage.h"
 #include "CmMessage.h"
@@ -26,60 +31,30 @@ using orlith::common::kLastPeripheralId;
 
 namespace {
 
-const char kGeneralHelp[] =
-    "usage: korvane COMMAND [ARGUMENTS] [--configs DIR]\n"
-    "\n"
-    "commands:\n"
-    "  chips                                  list the catalogue: series, then their chips\n"
-    "  new NAME --chip CHIP [--location DIR] [--no-main]\n"
-    "                                         create a project, save it, print its file's path\n"
-    "  set PROJECT.kvp PERIPHERAL [--unit N] ITEM=VALUE...\n"
-    "                                         set items of one peripheral, commit and save\n"
-    "  add PROJECT.kvp PERIPHERAL [--unit N]  add the unit's code to the main file and save\n"
-    "  add PROJECT.kvp all                    the same for every unit of every peripheral\n"
-    "  remove PROJECT.kvp PERIPHERAL [--unit N]\n"
-    "                                         take the unit's code out of the main file and save\n"
-    "  generate PROJECT.kvp                   open and save: writes .kvp, .cg, .c and .asm\n"
-    "  preview PROJECT.kvp PERIPHERAL [--unit N] [--lang c|asm]\n"
-    "                                         print the unit's code fragment\n"
-    "\n"
-    "PERIPHERAL is a peripheral id (0 to 13) or a module name of the chip's list.\n"
-    "--configs DIR uses DIR in place of <program directory>/Configs.\n"
-    "Exit status: 0 done, 1 the project or chip could not be used, 2 usage error.\n";
+// How long a command waits for another one on the same project to finish.
+constexpr std::chrono::milliseconds kLockWait{5000};
+constexpr const wchar_t* kChipWideSection = L"Peripheral 0";
+constexpr const wchar_t* kTemplateFile = L"CodeGen.ini";
 
-struct S_CommandHelp {
-    const wchar_t* command;
-    const char* text;
+// Every option korvane knows. --configs and --help go with every command;
+// each command lists the others it takes in the command table below.
+constexpr S_OptionSpec kOptions[] = {
+    {L"--configs", true}, {L"--help", false},  {L"--chip", true}, {L"--location", true},
+    {L"--no-main", false}, {L"--unit", true}, {L"--lang", true}, {L"--raw", false},
 };
+constexpr const wchar_t* kCommonOptions[] = {L"--configs", L"--help"};
+constexpr const wchar_t* kNewOptions[] = {L"--chip", L"--location", L"--no-main"};
+constexpr const wchar_t* kUnitOptions[] = {L"--unit"};
+constexpr const wchar_t* kPreviewOptions[] = {L"--unit", L"--lang", L"--raw"};
 
-constexpr S_CommandHelp kCommandHelp[] = {
-    {L"chips", "usage: korvane chips [--configs DIR]\n"
-               "List the chip catalogue: each series, then its chips indented by two blanks.\n"},
-    {L"new", "usage: korvane new NAME --chip CHIP [--location DIR] [--no-main] [--configs DIR]\n"
-             "Create <DIR>/NAME/NAME.kvp for CHIP as File > New Project does (DIR defaults to the\n"
-             "current folder), save it once and print the project file's path.\n"
-             "--no-main leaves the main function out.\n"},
-    {L"set", "usage: korvane set PROJECT.kvp PERIPHERAL [--unit N] ITEM=VALUE... [--configs DIR]\n"
-             "Set items of one peripheral as the user does on unit page N (default 0),\n"
-             "commit them and save the project.\n"},
-    {L"add", "usage: korvane add PROJECT.kvp PERIPHERAL [--unit N] [--configs DIR]\n"
-             "       korvane add PROJECT.kvp all [--configs DIR]\n"
-             "\"Add Code To Display View\" for unit N (default 0) of the peripheral, or for every\n"
-             "unit of every peripheral the chip has, then save the project.\n"},
-    {L"remove", "usage: korvane remove PROJECT.kvp PERIPHERAL [--unit N] [--configs DIR]\n"
-                "Take unit N's code (default 0) out of the main file, then save the project.\n"},
-    {L"generate", "usage: korvane generate PROJECT.kvp [--configs DIR]\n"
-                  "Open the project as File > Open does and save it: writes the project file,\n"
-                  "its stored code and the .c and .asm files.\n"},
-    {L"preview", "usage: korvane preview PROJECT.kvp PERIPHERAL [--unit N] [--lang c|asm] [--configs DIR]\n"
-                 "Print the converted code fragment of unit N (default 0) of the peripheral in the\n"
-                 "project's language or the one given. The project is not changed.\n"},
-};
-
-void Print(const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
+const char kHelpHead[] = "usage: korvane COMMAND [ARGUMENTS] [--configs DIR]\n"
+                         "\n"
+                         "commands:\n";
+const char kHelpTail[] = "\n"
+                         "PERIPHERAL is a peripheral id (0 to 13) or a module name of the chip's list.\n"
+                         "--configs DIR uses DIR in place of <program directory>/Configs.\n"
+                         "\"--\" ends the options: what follows is taken as arguments.\n"
+                         "Exit status: 0 done, 1 the project or chip could not be used, 2 usage error.\n";
 
 std::wstring WithoutTrailingSlash(std::wstring path)
 {
@@ -89,6 +64,50 @@ std::wstring WithoutTrailingSlash(std::wstring path)
 }
 
 } // namespace
+
+const C_Korvane::S_Command C_Korvane::kCommands[] = {
+    {L"chips", &C_Korvane::Chips, {},
+     "  chips                                  list the catalogue: series, then their chips\n",
+     "usage: korvane chips [--configs DIR]\n"
+     "List the chip catalogue: each series, then its chips indented by two blanks.\n"},
+    {L"new", &C_Korvane::New, kNewOptions,
+     "  new NAME --chip CHIP [--location DIR] [--no-main]\n"
+     "                                         create a project, save it, print its file's path\n",
+     "usage: korvane new NAME --chip CHIP [--location DIR] [--no-main] [--configs DIR]\n"
+     "Create <DIR>/NAME/NAME.kvp for CHIP as File > New Project does (DIR defaults to the\n"
+     "current folder), save it once and print the project file's path.\n"
+     "--no-main leaves the main function out.\n"},
+    {L"set", &C_Korvane::Set, kUnitOptions,
+     "  set PROJECT.kvp PERIPHERAL [--unit N] ITEM=VALUE...\n"
+     "                                         set items of one peripheral, commit and save\n",
+     "usage: korvane set PROJECT.kvp PERIPHERAL [--unit N] ITEM=VALUE... [--configs DIR]\n"
+     "Set items of one peripheral as the user does on unit page N (default 0),\n"
+     "commit them and save the project.\n"},
+    {L"add", &C_Korvane::Add, kUnitOptions,
+     "  add PROJECT.kvp PERIPHERAL [--unit N]  add the unit's code to the main file and save\n"
+     "  add PROJECT.kvp all                    the same for every unit of every peripheral\n",
+     "usage: korvane add PROJECT.kvp PERIPHERAL [--unit N] [--configs DIR]\n"
+     "       korvane add PROJECT.kvp all [--configs DIR]\n"
+     "\"Add Code To Display View\" for unit N (default 0) of the peripheral, or for every\n"
+     "unit of every peripheral the chip has, then save the project.\n"},
+    {L"remove", &C_Korvane::Remove, kUnitOptions,
+     "  remove PROJECT.kvp PERIPHERAL [--unit N]\n"
+     "                                         take the unit's code out of the main file and save\n",
+     "usage: korvane remove PROJECT.kvp PERIPHERAL [--unit N] [--configs DIR]\n"
+     "Take unit N's code (default 0) out of the main file, then save the project.\n"},
+    {L"generate", &C_Korvane::Generate, {},
+     "  generate PROJECT.kvp                   open and save: writes .kvp, .cg, .c and .asm\n",
+     "usage: korvane generate PROJECT.kvp [--configs DIR]\n"
+     "Open the project as File > Open does and save it: writes the project file,\n"
+     "its stored code and the .c and .asm files.\n"},
+    {L"preview", &C_Korvane::Preview, kPreviewOptions,
+     "  preview PROJECT.kvp PERIPHERAL [--unit N] [--lang c|asm] [--raw]\n"
+     "                                         print the unit's code fragment\n",
+     "usage: korvane preview PROJECT.kvp PERIPHERAL [--unit N] [--lang c|asm] [--raw] [--configs DIR]\n"
+     "Print the converted code fragment of unit N (default 0) of the peripheral in the\n"
+     "project's language or the one given. The project is not changed.\n"
+     "--raw prints the fragment before conversion: with its \"@\" and \"$\" marks and notation.\n"},
+};
 
 C_Korvane::C_Korvane(std::wstring programDirectory) : m_programDirectory(std::move(programDirectory)) {}
 
@@ -104,15 +123,49 @@ int C_Korvane::Fail(const std::wstring& text)
     return kFailed;
 }
 
-bool C_Korvane::PrintHelp() const
+bool C_Korvane::Print(const std::string& text)
 {
-    for (const auto& help : kCommandHelp) {
-        if (m_args.Command() == help.command) {
-            Print(help.text);
-            return true;
-        }
-    }
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) == 0 && written)
+        return true;
+    const int error = errno;
+    std::clearerr(stdout);
+    Fail(L"Failed to write standard output: " + CmFromUtf8(orlith::common::CmErrorText(error)));
     return false;
+}
+
+const C_Korvane::S_Command* C_Korvane::FindCommand(const std::wstring& name)
+{
+    for (const S_Command& command : kCommands) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
+
+std::string C_Korvane::GeneralHelp()
+{
+    std::string text = kHelpHead;
+    for (const S_Command& command : kCommands)
+        text += command.summary;
+    return text + kHelpTail;
+}
+
+int C_Korvane::CheckOptions(const S_Command& command) const
+{
+    // Refused options are named in the order of the option table.
+    std::wstring refused;
+    for (const S_OptionSpec& option : kOptions) {
+        auto named = [&option](const wchar_t* name) { return std::wstring_view(option.name) == name; };
+        if (!m_args.Has(option.name) || std::any_of(std::begin(kCommonOptions), std::end(kCommonOptions), named) ||
+            std::any_of(command.options.begin(), command.options.end(), named))
+            continue;
+        refused += (refused.empty() ? L"" : L" or ") + std::wstring(option.name);
+    }
+    if (!refused.empty())
+        return Usage(std::wstring(command.name) + L" takes no " + refused);
+    return kDone;
 }
 
 app::S_ProjectManagerOptions C_Korvane::Options() const
@@ -122,48 +175,31 @@ app::S_ProjectManagerOptions C_Korvane::Options() const
     options.configsDirectory = m_configsDirectory;
     options.loadPlugins = false;
     options.showPageOnOpen = false;
+    options.reportWriteFailures = false;
     return options;
 }
 
 int C_Korvane::Run(int argc, char** argv)
 {
-    if (!m_args.Parse(argc, argv))
+    if (!m_args.Parse(argc, argv, kOptions))
         return Usage(m_args.Error());
     if (m_args.Command().empty()) {
-        if (m_args.Has(L"--help")) {
-            Print(kGeneralHelp);
-            return kDone;
-        }
-        std::fputs(kGeneralHelp, stderr);
+        if (m_args.Has(L"--help"))
+            return Print(GeneralHelp()) ? kDone : kFailed;
+        std::fputs(GeneralHelp().c_str(), stderr);
         return kUsage;
     }
-    if (m_args.Command() == L"help") {
-        Print(kGeneralHelp);
-        return kDone;
-    }
-    if (m_args.Has(L"--help")) {
-        if (PrintHelp())
-            return kDone;
+    if (m_args.Command() == L"help")
+        return Print(GeneralHelp()) ? kDone : kFailed;
+    const S_Command* command = FindCommand(m_args.Command());
+    if (command == nullptr)
         return Usage(L"unknown command " + m_args.Command());
-    }
+    if (m_args.Has(L"--help"))
+        return Print(command->help) ? kDone : kFailed;
+    if (int status = CheckOptions(*command); status != kDone)
+        return status;
     m_configsDirectory = m_args.Value(L"--configs").value_or(app::JoinPath(m_programDirectory, L"Configs"));
-
-    const std::wstring& command = m_args.Command();
-    if (command == L"chips")
-        return Chips();
-    if (command == L"new")
-        return New();
-    if (command == L"set")
-        return Set();
-    if (command == L"add")
-        return AddOrRemove(true);
-    if (command == L"remove")
-        return AddOrRemove(false);
-    if (command == L"generate")
-        return Generate();
-    if (command == L"preview")
-        return Preview();
-    return Usage(L"unknown command " + command);
+    return (this->*command->run)();
 }
 
 int C_Korvane::CheckConfigs() const
@@ -191,8 +227,7 @@ int C_Korvane::Chips()
                 out += "  " + CmToUtf8(chip) + "\n";
         }
     }
-    Print(out);
-    return kDone;
+    return Print(out) ? kDone : kFailed;
 }
 
 int C_Korvane::New()
@@ -203,8 +238,6 @@ int C_Korvane::New()
     const std::optional<std::wstring> chip = m_args.Value(L"--chip");
     if (!chip || chip->empty())
         return Usage(L"new needs --chip CHIP");
-    if (m_args.Has(L"--unit") || m_args.Has(L"--lang"))
-        return Usage(L"new takes no --unit or --lang");
 
     app::S_NewProjectRequest request;
     request.chip = *chip;
@@ -214,7 +247,7 @@ int C_Korvane::New()
         request.location = WithoutTrailingSlash(*location);
     } else {
         std::error_code error;
-        request.location = CmFromUtf8(std::filesystem::current_path(error).string());
+        request.location = orlith::common::CmPathFromBytes(std::filesystem::current_path(error).string());
     }
     if (!app::C_NewProjectSetup::CanAccept(request.name, request.location))
         return Usage(L"the project name and location must not be empty");
@@ -227,32 +260,65 @@ int C_Korvane::New()
         return Fail(L"Failed to read chip catalogue - " + cataloguePath);
     if (!catalogue.HasChip(request.chip))
         return Fail(L"Unknown chip - " + request.chip);
-    const std::wstring chipFile = app::JoinPath(m_configsDirectory, request.chip + L".ini");
-    if (!app::IsRegularFile(chipFile))
-        return Fail(L"Failed to read chip file - " + chipFile);
+    if (int status = CheckChipAndTemplates(request.chip); status != kDone)
+        return status;
 
     C_ProjectManager manager(Options(), nullptr);
     if (!manager.IsReady())
         return kFailed;
     if (!app::C_NewProjectSetup::CreateProjectFolder(request))
         return kFailed;
-    if (manager.NewProject(request) != 1) {
+    const std::wstring folder = app::C_NewProjectSetup::ProjectFolder(request);
+    // A project whose path was never printed is of no use to the script that
+    // asked for it: it goes as a failed save does.
+    const bool created = manager.NewProject(request) == 1;
+    if (!created)
+        ReportSaveFailure(manager, std::wstring(orlith::common::CmFolderOf(manager.ProjectPath())));
+    if (!created || !Print(CmToUtf8(manager.ProjectPath()) + "\n")) {
         manager.CloseProject();
         std::error_code error;
-        std::filesystem::remove_all(CmToUtf8(app::C_NewProjectSetup::ProjectFolder(request)), error);
+        std::filesystem::remove_all(CmToUtf8(folder), error);
         return kFailed;
     }
-    Print(CmToUtf8(manager.ProjectPath()) + "\n");
     return kDone;
 }
 
-int C_Korvane::OpenStaged(std::unique_ptr<C_ProjectManager>& manager)
+int C_Korvane::CheckChipAndTemplates(const std::wstring& chip) const
+{
+    // The chip-wide section is what every chip file has; without it the file
+    // is empty or not a chip file at all.
+    const std::wstring chipFile = app::JoinPath(m_configsDirectory, chip + L".ini");
+    // A FIFO or device in their place is refused before it is opened: opening
+    // one could wait for ever.
+    orlith::common::C_CmIniDocument chipData;
+    if (orlith::common::CmCheckRegularFile(CmToUtf8(chipFile)) != 0 || !chipData.Load(chipFile) ||
+        !chipData.HasSection(kChipWideSection))
+        return Fail(L"Failed to read chip file - " + chipFile);
+    const std::wstring templates = app::JoinPath(m_configsDirectory, kTemplateFile);
+    orlith::common::C_CmIniDocument templateData;
+    if (orlith::common::CmCheckRegularFile(CmToUtf8(templates)) != 0 || !templateData.Load(templates))
+        return Fail(L"Failed to read template file - " + templates);
+    return kDone;
+}
+
+int C_Korvane::OpenStaged(std::unique_ptr<C_ProjectManager>& manager, bool writing)
 {
     m_projectPath = m_args.Positionals()[0];
     if (!app::IsRegularFile(m_projectPath))
         return Fail(L"Failed to open project file - " + m_projectPath);
     if (int status = CheckConfigs(); status != kDone)
         return status;
+    // Locked before the project is read: a command that waited must see the
+    // edit of the one before it.
+    const C_ProjectLock::E_Mode mode = writing ? C_ProjectLock::E_Mode::kExclusive : C_ProjectLock::E_Mode::kShared;
+    if (const int error = m_lock.Acquire(CmToUtf8(m_projectPath), mode, kLockWait); error != 0) {
+        if (error == EWOULDBLOCK)
+            return Fail(L"The project is in use by another korvane command - " + m_projectPath);
+        return Fail(L"Failed to open project file - " + m_projectPath + L": " +
+                    CmFromUtf8(orlith::common::CmErrorText(error)));
+    }
+    if (writing)
+        C_ProjectStage::RemoveStaleTemporaries(m_projectPath);
 
     // The chip must be there before anything is opened; a project that names
     // none, or names a path rather than a chip, is refused by the Open flow itself.
@@ -260,19 +326,20 @@ int C_Korvane::OpenStaged(std::unique_ptr<C_ProjectManager>& manager)
     if (chip.empty())
         chip = orlith::common::CmReadProfileString(m_projectPath, L"COMMON", L"ChipBody");
     if (app::IsPlainFileName(chip)) {
-        const std::wstring chipFile = app::JoinPath(m_configsDirectory, chip + L".ini");
-        if (!app::IsRegularFile(chipFile))
-            return Fail(L"Failed to read chip file - " + chipFile);
+        if (int status = CheckChipAndTemplates(chip); status != kDone)
+            return status;
     }
 
     m_stage = std::make_unique<C_ProjectStage>();
     if (!m_stage->Prepare(m_projectPath))
-        return Fail(L"Failed to copy project file - " + m_projectPath);
+        return kFailed;
     manager = std::make_unique<C_ProjectManager>(Options(), nullptr);
     if (!manager->IsReady())
         return kFailed;
-    if (manager->OpenProject(m_stage->StagedProject()) != 1)
+    if (manager->OpenProject(m_stage->StagedProject()) != 1) {
+        ReportSaveFailure(*manager, std::wstring(orlith::common::CmFolderOf(m_projectPath)));
         return kFailed;
+    }
     return kDone;
 }
 
@@ -339,17 +406,33 @@ void C_Korvane::ShowUnitPage(C_ProjectManager& manager, int id, int unit)
 
 int C_Korvane::SaveAndPublish(C_ProjectManager& manager)
 {
-    if (manager.SaveProject() != 1)
+    if (manager.SaveProject() != 1) {
+        ReportSaveFailure(manager, std::wstring(orlith::common::CmFolderOf(m_projectPath)));
         return kFailed;
+    }
+    // The state first, the sources it produces last: a run cut off between
+    // the renames leaves state that a plain generate turns into the sources.
     const std::wstring& project = manager.ProjectPath();
     const std::vector<std::wstring> files = {
-        manager.FirstCodeFile(),
-        manager.SecondCodeFile(),
+        app::DeriveProjectFile(project, L".cg"),
         project,
         app::WorkingCopyPath(project),
-        app::DeriveProjectFile(project, L".cg"),
+        manager.FirstCodeFile(),
+        manager.SecondCodeFile(),
     };
     return m_stage->Publish(files) ? kDone : kFailed;
+}
+
+void C_Korvane::ReportSaveFailure(const C_ProjectManager& manager, const std::wstring& userFolder) const
+{
+    const app::S_WriteFailure& failure = manager.LastWriteFailure();
+    if (failure.path.empty())
+        return; // the project manager said why itself
+    std::wstring text =
+        L"Failed to write file - " + userFolder + std::wstring(orlith::common::CmFileNameOf(failure.path));
+    if (failure.error != 0)
+        text += L": " + CmFromUtf8(orlith::common::CmErrorText(failure.error));
+    Fail(text);
 }
 
 std::optional<std::vector<int>> C_Korvane::ListedUnits(const C_ProjectManager& manager, int id) const
@@ -400,7 +483,7 @@ int C_Korvane::Set()
         return status;
 
     std::unique_ptr<C_ProjectManager> manager;
-    if (int status = OpenStaged(manager); status != kDone)
+    if (int status = OpenStaged(manager, true); status != kDone)
         return status;
     int id = 0;
     if (int status = ResolveTarget(*manager, positionals[1], unit, id); status != kDone)
@@ -420,6 +503,16 @@ int C_Korvane::Set()
     return SaveAndPublish(*manager);
 }
 
+int C_Korvane::Add()
+{
+    return AddOrRemove(true);
+}
+
+int C_Korvane::Remove()
+{
+    return AddOrRemove(false);
+}
+
 int C_Korvane::AddOrRemove(bool add)
 {
     const auto& positionals = m_args.Positionals();
@@ -433,7 +526,7 @@ int C_Korvane::AddOrRemove(bool add)
         return status;
 
     std::unique_ptr<C_ProjectManager> manager;
-    if (int status = OpenStaged(manager); status != kDone)
+    if (int status = OpenStaged(manager, true); status != kDone)
         return status;
     std::vector<std::pair<int, int>> targets;
     if (all) {
@@ -461,10 +554,8 @@ int C_Korvane::Generate()
 {
     if (m_args.Positionals().size() != 1)
         return Usage(L"generate needs exactly one PROJECT.kvp");
-    if (m_args.Has(L"--unit") || m_args.Has(L"--lang"))
-        return Usage(L"generate takes no --unit or --lang");
     std::unique_ptr<C_ProjectManager> manager;
-    if (int status = OpenStaged(manager); status != kDone)
+    if (int status = OpenStaged(manager, true); status != kDone)
         return status;
     return SaveAndPublish(*manager);
 }
@@ -488,7 +579,7 @@ int C_Korvane::Preview()
     }
 
     std::unique_ptr<C_ProjectManager> manager;
-    if (int status = OpenStaged(manager); status != kDone)
+    if (int status = OpenStaged(manager, false); status != kDone)
         return status;
     int id = 0;
     if (int status = ResolveTarget(*manager, positionals[1], unit, id); status != kDone)
@@ -497,8 +588,8 @@ int C_Korvane::Preview()
     if (codeType)
         manager->SelectCodeType(*codeType);
     const wchar_t* code = manager->Generator()->GetActivePeripheralCode();
-    Print(CmToUtf8(app::ConvertForFile(code != nullptr ? code : L"")));
-    return kDone;
+    const std::wstring text = code != nullptr ? code : L"";
+    return Print(CmToUtf8(m_args.Has(L"--raw") ? text : app::ConvertForFile(text))) ? kDone : kFailed;
 }
 
 } // namespace tk8::cli

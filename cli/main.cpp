@@ -1,5 +1,5 @@
 // korvane: the headless front end of TK8Korvane (see README.md).
-#include <cstdio>
+#include <csignal>
 
 #include "C_Korvane.h"
 #include "C_MessagePrinter.h"
@@ -8,10 +8,11 @@
 
 int main(int argc, char** argv)
 {
+    // Past a file size limit a write is to fail with EFBIG and be reported,
+    // not to kill the process half way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     orlith::common::CmSetModuleInstance(orlith::common::CmThisModule());
     tk8::cli::C_MessagePrinter messages;
     tk8::cli::C_Korvane korvane(tk8::app::ExecutableDirectory());
-    const int status = korvane.Run(argc, argv);
-    std::fflush(stdout);
-    return status;
+    return korvane.Run(argc, argv);
 }

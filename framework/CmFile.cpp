@@ -4,11 +4,20 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "CmText.h"
+
+namespace {
+constexpr std::size_t kScratchFolderSize = 4096;
+} // namespace
+
+extern "C" {
+__attribute__((visibility("default"))) char orlith_cm_scratch_folder[kScratchFolderSize] = "";
+}
 
 namespace orlith::common {
 namespace {
@@ -144,7 +153,35 @@ std::basic_string_view<Char> FileNamePart(std::basic_string_view<Char> path)
     return slash == std::basic_string_view<Char>::npos ? path : path.substr(slash + 1);
 }
 
+// The scratch folder lives in one exported object, found through the
+// executable like the message hub: every module links its own copy of the
+// framework, and the modules write the staged project files.
+char* ScratchFolder()
+{
+    static char* folder = [] {
+        void* found = dlsym(RTLD_DEFAULT, "orlith_cm_scratch_folder");
+        return found != nullptr ? static_cast<char*>(found) : orlith_cm_scratch_folder;
+    }();
+    return folder;
+}
+
+// kNo for a path inside the scratch folder, else the flush asked for.
+CmFlush FlushFor(const std::string& path, CmFlush flush)
+{
+    const std::string_view scratch = ScratchFolder();
+    return !scratch.empty() && path.starts_with(scratch) ? CmFlush::kNo : flush;
+}
+
 } // namespace
+
+void CmSetScratchFolder(const std::string& folder)
+{
+    const std::string named = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    // A folder too long to hold is no scratch folder: its files are flushed.
+    const std::size_t kept = named.size() < kScratchFolderSize ? named.size() : 0;
+    std::memcpy(ScratchFolder(), named.data(), kept);
+    ScratchFolder()[kept] = '\0';
+}
 
 int CmWriteTempBeside(const std::string& target, std::string_view bytes, CmFlush flush, std::string& temp)
 {
@@ -164,7 +201,7 @@ int CmWriteTempBeside(const std::string& target, std::string_view bytes, CmFlush
     const int fd = CreateTemp(resolved, path);
     if (fd < 0)
         return errno;
-    if (const int error = FillTemp(fd, bytes, flush, exists ? &st : nullptr); error != 0) {
+    if (const int error = FillTemp(fd, bytes, FlushFor(path, flush), exists ? &st : nullptr); error != 0) {
         ::unlink(path.c_str());
         return error;
     }
@@ -190,9 +227,10 @@ int CmReplaceFile(const std::string& target, std::string_view bytes, CmFlush flu
     std::string temp;
     if (const int error = CmWriteTempBeside(target, bytes, flush, temp); error != 0)
         return error;
+    const CmFlush folderFlush = FlushFor(temp, flush);
     if (const int error = CmRenameOver(temp, target); error != 0)
         return error;
-    if (flush == CmFlush::kYes) {
+    if (folderFlush == CmFlush::kYes) {
         // The file is replaced already; a folder that cannot be flushed (some
         // file systems refuse) does not make the save a failure.
         [[maybe_unused]] const int synced = CmSyncFolder(std::string(CmFolderOf(temp)));

@@ -14,6 +14,14 @@ enum class CmFlush {
     kYes, // user files: the data reaches the disk before the rename publishes it
 };
 
+// Names the process's scratch folder (korvane's private stage): files written
+// inside it are never flushed, whatever flush the writer asked for, because
+// the writers inside the loaded modules cannot know that their file is a
+// scratch copy. A folder is matched by prefix of the written path as given
+// (make it absolute or relative as the writers will name it); an empty one
+// ends it. Process-wide; not for threads that write at the same time.
+void CmSetScratchFolder(const std::string& folder);
+
 // Writes bytes to a new temporary file in the folder of target (of a symbolic
 // link's final target when target is a link), named
 // ".<name>.korvane-<pid>-<n>.tmp", with target's permissions (a new file:

@@ -1,5 +1,8 @@
 #include "C_ProjectManager.h"
 
+#include <cerrno>
+
+#include "CmFile.h"
 #include "CmMessage.h"
 #include "CmVocabulary.h"
 #include "CmProfile.h"
@@ -8,7 +11,9 @@
 
 namespace tk8::app {
 
+using orlith::common::CmFlush;
 using orlith::common::CmMessageBox;
+using orlith::common::CmReplaceFile;
 using orlith::common::I_PeripheralSettings;
 using orlith::common::I_PeripheralstModule;
 
@@ -26,15 +31,19 @@ std::string SourceBytes(const std::wstring& text)
     return orlith::common::CmToUtf8(std::wstring_view(text.c_str()));
 }
 
-void ReportWriteFailure(const std::wstring& path)
+// Copies from over to; 0 or the errno of the failed read or write.
+int CopyOver(const std::wstring& from, const std::wstring& to)
 {
-    CmMessageBox((L"Failed to write file - " + path).c_str(), L"error", orlith::common::kCmIconError);
+    std::string bytes;
+    if (const int error = orlith::common::CmReadFile(from, bytes); error != 0)
+        return error;
+    return CmReplaceFile(to, bytes, CmFlush::kYes);
 }
 
 } // namespace
 
 C_ProjectManager::C_ProjectManager(const S_ProjectManagerOptions& options, I_ProjectView* view)
-    : m_view(view), m_showPageOnOpen(options.showPageOnOpen)
+    : m_view(view), m_showPageOnOpen(options.showPageOnOpen), m_reportWriteFailures(options.reportWriteFailures)
 {
     static C_NullProjectView noView;
     if (m_view == nullptr)
@@ -184,7 +193,11 @@ int C_ProjectManager::OpenProject(const std::wstring& projectPath)
     m_watchdogFlag = m_profile->GetWatchdogControl();
     m_view->ShowGlobalControl(m_profile->HasGlobalControl() != 0, m_interruptFlag, m_watchdogFlag);
 
-    CopyFileReplacing(m_projectPath, WorkingCopyPath(m_projectPath));
+    m_writeFailure = S_WriteFailure();
+    if (const int error = CopyOver(m_projectPath, WorkingCopyPath(m_projectPath)); error != 0) {
+        WriteFailed(WorkingCopyPath(m_projectPath), error);
+        return 0;
+    }
     return SaveProject();
 }
 
@@ -194,14 +207,31 @@ int C_ProjectManager::SaveProject()
     // would put the sources into the current folder.
     if (!HasProject())
         return 0;
-    // A failed copy leaves the project file as it was; the sources below still
-    // show what was generated.
-    CopyFileReplacing(WorkingCopyPath(m_projectPath), m_projectPath);
-    m_generator->SaveStoredCode(m_storedCodePath.c_str());
+    // Every file counts: a project file or stored code that silently stayed
+    // old would drop the user's latest edit at the next open.
+    m_writeFailure = S_WriteFailure();
+    if (const int error = CopyOver(WorkingCopyPath(m_projectPath), m_projectPath); error != 0) {
+        WriteFailed(m_projectPath, error);
+        return 0;
+    }
+    // The facade answers 0 or 1; the system's reason is what errno was left at.
+    errno = 0;
+    if (m_generator->SaveStoredCode(m_storedCodePath.c_str()) != 1) {
+        WriteFailed(m_storedCodePath, errno);
+        return 0;
+    }
     if (!WriteCodeFiles())
         return 0;
     m_modified = 0;
     return 1;
+}
+
+bool C_ProjectManager::WriteFailed(const std::wstring& path, int error)
+{
+    m_writeFailure = S_WriteFailure{path, error};
+    if (m_reportWriteFailures)
+        CmMessageBox((L"Failed to write file - " + path).c_str(), L"error", orlith::common::kCmIconError);
+    return false;
 }
 
 std::wstring C_ProjectManager::FirstCodeFile() const
@@ -228,17 +258,15 @@ bool C_ProjectManager::WriteCodeFiles()
     const int codeType = m_profile->GetCodeType();
     const std::wstring first = FirstCodeFile();
     const std::wstring second = SecondCodeFile();
-    if (!WriteFileReplacing(first, SourceBytes(m_codeViewText))) {
-        ReportWriteFailure(first);
-        return false;
-    }
+    if (const int error = CmReplaceFile(first, SourceBytes(m_codeViewText), CmFlush::kYes); error != 0)
+        return WriteFailed(first, error);
 
     m_profile->SetCodeType(OtherCodeType(codeType));
     const wchar_t* other = m_generator->BuildMainFile();
     const std::wstring otherText = ConvertForFile(other != nullptr ? other : L"");
     m_profile->SetCodeType(codeType);
-    if (!WriteFileReplacing(second, SourceBytes(otherText)))
-        ReportWriteFailure(second);
+    if (const int error = CmReplaceFile(second, SourceBytes(otherText), CmFlush::kYes); error != 0)
+        return WriteFailed(second, error);
     return true;
 }
 

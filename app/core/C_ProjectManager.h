@@ -27,6 +27,17 @@ struct S_ProjectManagerOptions {
     // no peripheral is active until ShowPeripheralPage is called. A new
     // project always shows the page of peripheral 1, as the New flow does.
     bool showPageOnOpen = true;
+    // Show "Failed to write file - <path>" when a save fails (the desktop
+    // program does). korvane saves a staged copy and names the user's file
+    // itself, from LastWriteFailure.
+    bool reportWriteFailures = true;
+};
+
+// The write that made the last save fail: the file (as the project manager
+// named it) and the system's error number (0 when the step did not tell).
+struct S_WriteFailure {
+    std::wstring path;
+    int error = 0;
 };
 
 // Where the project manager is in a project's life.
@@ -90,9 +101,9 @@ public:
     // While closing: 0, nothing done.
     int OpenProject(const std::wstring& projectPath);
     // Copies the working copy over the project file, writes the stored code
-    // and both sources. 1 when the sources were written, else 0 (the project
-    // then stays modified). With no project or while closing: 0, and nothing
-    // is written anywhere.
+    // and both sources. 1 when every file was written, else 0 at the first
+    // that failed (the project then stays modified; LastWriteFailure names it).
+    // With no project or while closing: 0, and nothing is written anywhere.
     int SaveProject();
     // Close flow: the view cleared, the chip profile closed, the pages
     // closed, the generators reset; then no project. Returns 1; with no
@@ -101,9 +112,11 @@ public:
     // Writes the code view's text to the first source file (the project's
     // code type) and a fresh build in the other language to the second, each
     // through a temporary file. False, after a message naming the file, when
-    // the first file cannot be written; nothing is written then. With no
-    // project or while closing: false, nothing written.
+    // either cannot be written; when it is the first, nothing is written. With
+    // no project or while closing: false, nothing written.
     bool WriteCodeFiles();
+    // The write that failed the last save; an empty path when none failed.
+    const S_WriteFailure& LastWriteFailure() const { return m_writeFailure; }
 
     // The commands below need an open project; without one (or while closing)
     // they do nothing and the ones with a result return 0.
@@ -155,10 +168,14 @@ private:
     void ShowPeripheralPages();
     int ChangeActiveUnit(int flag);
     static int OtherCodeType(int codeType);
+    // Records (and, as set up, reports) a failed write of path; always false.
+    bool WriteFailed(const std::wstring& path, int error);
 
     I_ProjectView* m_view;
     E_ProjectState m_state = E_ProjectState::NoProject;
     bool m_showPageOnOpen;
+    bool m_reportWriteFailures;
+    S_WriteFailure m_writeFailure;
     C_PluginHost m_plugins;
     orlith::common::C_CmComponent<orlith::common::I_EmitraFacade> m_generator;
     std::wstring m_storedCodePath;

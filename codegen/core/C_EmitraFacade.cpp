@@ -1,5 +1,8 @@
 #include "C_EmitraFacade.h"
 
+#include <cerrno>
+
+#include "CmFile.h"
 #include "GeneratorFactory.h"
 
 namespace tk8::emitra {
@@ -96,14 +99,24 @@ void C_EmitraFacade::RegenerateStored(const wchar_t* path)
 // generated text) keeps its flag too, and the save reports the failure.
 int C_EmitraFacade::SaveStoredCode(const wchar_t* path)
 {
+    // The answer is only 1 or 0; on a failed read or write errno carries the
+    // system's reason to the host, which names it to the user.
     C_CmIniDocument file;
-    if (path == nullptr || !file.LoadForUpdate(path))
+    if (path == nullptr)
         return 0;
+    if (!file.LoadForUpdate(path)) {
+        std::string unused;
+        const int error = orlith::common::CmReadFile(std::wstring(path), unused);
+        errno = error != 0 ? error : EIO;
+        return 0;
+    }
     std::array<bool, kGeneratorCount> written{};
     for (std::size_t id = 0; id < m_generators.size(); ++id)
         written[id] = m_generators[id]->WriteStoredCode(file);
-    if (!file.Save(path))
+    if (const int error = file.SaveReporting(path, orlith::common::CmFlush::kYes); error != 0) {
+        errno = error;
         return 0;
+    }
     int result = 1;
     for (std::size_t id = 0; id < m_generators.size(); ++id) {
         if (written[id])

@@ -2,6 +2,8 @@
 // generator of the runtime tree, the starter data, temporary project folders.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -265,6 +267,30 @@ TEST_F(ProjectManagerTest, AFirstSourceFileThatCannotBeWrittenWritesNoSource)
     ASSERT_EQ(messages.Entries().size(), 1u);
     EXPECT_EQ(messages.Entries()[0].text, L"Failed to write file - " + DeriveProjectFile(project, L".c"));
     EXPECT_FALSE(std::filesystem::exists(folder / "Demo.asm"));
+}
+
+// Every file of a save counts: a stored code or second source that silently
+// stayed old would drop the latest edit at the next open or build.
+TEST_F(ProjectManagerTest, AnyFileThatCannotBeWrittenFailsTheSave)
+{
+    for (const char* blocked : {"Demo.cg", "Demo.asm", "Demo.kvp"}) {
+        SCOPED_TRACE(blocked);
+        C_ProjectManager manager(Options(), &view);
+        MakeProject(manager);
+        const std::filesystem::path path = temp.Native() / "Demo" / blocked;
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        C_CmMessageRecorder messages;
+        manager.ToggleInterruptControl();
+        EXPECT_EQ(manager.SaveProject(), 0);
+        EXPECT_TRUE(manager.HasUnsavedChanges());
+        ASSERT_EQ(messages.Entries().size(), 1u);
+        EXPECT_EQ(messages.Entries()[0].text, L"Failed to write file - " + CmFromUtf8(path.string()));
+        EXPECT_EQ(manager.LastWriteFailure().path, CmFromUtf8(path.string()));
+        EXPECT_EQ(manager.LastWriteFailure().error, EISDIR);
+        manager.CloseProject();
+        std::filesystem::remove_all(temp.Native() / "Demo");
+    }
 }
 
 TEST_F(ProjectManagerTest, CloseEmptiesTheViewAndResetActivePeripheralWithoutPluginDoesNothing)

@@ -1,80 +1,19 @@
 // korvane as a build script sees it: run as a subprocess on temporary folders,
 // its output and the files it writes compared byte for byte with golden files.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 
 #include "GoldenFile.h"
+#include "KorvaneFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace tk8::cli::test;
 using tk8::test::CompareWithGoldenFile;
-
-const fs::path kKorvane = fs::path(KORVANE_BIN_DIR) / "korvane";
-const fs::path kData = fs::path(KORVANE_TEST_DATA);
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Every file of a folder with its bytes, to show that nothing changed.
-std::map<std::string, std::string> Snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = Read(entry.path());
-        else
-            files[fs::relative(entry.path(), folder).string()] = "<folder>";
-    }
-    return files;
-}
-
-class KorvaneTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "korvane-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs korvane in the temporary folder with the arguments (shell words).
-    Result Run(const std::string& arguments)
-    {
-        const std::string command = "cd '" + dir.string() + "' && '" + kKorvane.string() + "' " + arguments +
-                                    " >'" + (dir / ".out").string() + "' 2>'" + (dir / ".err").string() + "'";
-        const int raw = std::system(command.c_str());
-        Result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir / ".out"), Read(dir / ".err")};
-        fs::remove(dir / ".out");
-        fs::remove(dir / ".err");
-        return result;
-    }
-
-    void CopySample()
-    {
-        fs::create_directory(dir / "Sample");
-        fs::copy_file(kData / "sample" / "Sample.kvp", dir / "Sample" / "Sample.kvp");
-    }
-
-    fs::path dir;
-};
 
 TEST_F(KorvaneTest, ChipsListsTheCatalogue)
 {
@@ -273,20 +212,31 @@ TEST_F(KorvaneTest, AFirstSourceFileThatCannotBeWrittenWritesNothing)
     const auto before = Snapshot(dir);
     const Result r = Run("generate Sample/Sample.kvp");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.asm\n");
+    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.asm: Is a directory\n");
     EXPECT_EQ(Snapshot(dir), before);
 }
 
+// A read-only project folder. Permissions do not bind root, so as root
+// korvane runs as the unprivileged user "nobody" (the folder then belongs to
+// someone else, which is the same refusal).
 TEST_F(KorvaneTest, AnUnwritableFolderWritesNothing)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    const bool root = ::geteuid() == 0;
+    if (root && std::system("command -v setpriv >/dev/null") != 0)
+        GTEST_SKIP() << "running as root without setpriv";
     CopySample();
-    fs::permissions(dir / "Sample", fs::perms::owner_read | fs::perms::owner_exec);
-    const Result r = Run("generate Sample/Sample.kvp");
+    const auto before = Snapshot(dir);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec;
+    fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(dir / "Sample", readOnly);
+    const Result r = Run("generate Sample/Sample.kvp", root ? kAsNobody : "");
     fs::permissions(dir / "Sample", fs::perms::owner_all);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.asm\n");
+    // The stored code is the first file published.
+    EXPECT_EQ(r.err, "error: Failed to write file - Sample/Sample.cg: Permission denied\n");
+    EXPECT_EQ(Snapshot(dir), before);
 }
 
 TEST_F(KorvaneTest, ProjectAndChipErrors)
@@ -347,6 +297,14 @@ TEST_F(KorvaneTest, UsageErrors)
         {"new P", "korvane: new needs --chip CHIP\n"},
         {"generate Sample/Sample.kvp --verbose", "korvane: unknown option --verbose\n"},
         {"generate Sample/Sample.kvp --unit", "korvane: option --unit needs a value\n"},
+        // Each command takes only the options of its row in the command table.
+        {"chips --unit 1", "korvane: chips takes no --unit\n"},
+        {"generate Sample/Sample.kvp --lang c --unit 1", "korvane: generate takes no --unit or --lang\n"},
+        {"set Sample/Sample.kvp 1 1=Slow --raw", "korvane: set takes no --raw\n"},
+        {"new P --chip TK8P2711 --lang c", "korvane: new takes no --lang\n"},
+        {"generate Sample/Sample.kvp --help=yes", "korvane: unknown option --help=yes\n"},
+        // After "--" everything is an argument.
+        {"generate -- Sample/Sample.kvp --unit", "korvane: generate needs exactly one PROJECT.kvp\n"},
     };
     for (const auto& c : cases) {
         const Result r = Run(c.arguments);
@@ -368,6 +326,13 @@ TEST_F(KorvaneTest, HelpOnEveryCommand)
     EXPECT_EQ(bare.status, 2);
     EXPECT_EQ(bare.out, "");
     EXPECT_EQ(bare.err.rfind("usage: korvane", 0), 0u);
+    // The general help lists every command of the table.
+    const Result help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, bare.err);
+    for (const char* command : {"chips", "new", "set", "add", "remove", "generate", "preview"})
+        EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+    EXPECT_NE(Run("preview --help").out.find("--raw"), std::string::npos);
 }
 
 TEST_F(KorvaneTest, PreviewChangesNothing)
@@ -380,6 +345,46 @@ TEST_F(KorvaneTest, PreviewChangesNothing)
     EXPECT_EQ(r.out.find('$'), std::string::npos);
     EXPECT_EQ(r.out.find('@'), std::string::npos);
     EXPECT_EQ(Snapshot(dir), before);
+}
+
+TEST_F(KorvaneTest, DoubleDashEndsTheOptions)
+{
+    fs::copy_file(kData / "sample" / "Sample.kvp", dir / "--odd.kvp");
+    const Result r = Run("generate -- --odd.kvp");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read(dir / "--odd.asm"), Read(kData / "golden" / "sample.asm"));
+    // "--" itself is no file name.
+    CopySample();
+    const Result plain = Run("generate -- Sample/Sample.kvp");
+    EXPECT_EQ(plain.status, 0) << plain.err;
+}
+
+// The fragment before conversion: the notation ("\\" a line break with an
+// indent, "``" a comment) as the generator wrote it, so that the highlight
+// rules can be checked without a display.
+TEST_F(KorvaneTest, PreviewRawPrintsTheFragmentBeforeConversion)
+{
+    ASSERT_EQ(Run("new Timer --chip TK8P2711 --location .").status, 0);
+    ASSERT_EQ(Run("set Timer/Timer.kvp Tickwave 19=0.5 13=1").status, 0);
+    const Result raw = Run("preview Timer/Timer.kvp Tickwave --raw");
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_EQ(raw.out, Read(kData / "golden" / "preview-raw.txt"));
+    const Result converted = Run("preview Timer/Timer.kvp Tickwave");
+    EXPECT_NE(converted.out, raw.out);
+    EXPECT_EQ(converted.out.find('\\'), std::string::npos);
+}
+
+TEST_F(KorvaneTest, AFailedWriteToStandardOutputFails)
+{
+    const std::string full = "error: Failed to write standard output: No space left on device\n";
+    const Result chips = Run("chips", "", "/dev/full");
+    EXPECT_EQ(chips.status, 1);
+    EXPECT_EQ(chips.err, full);
+    // A new project whose path could not be printed is not left behind.
+    const Result created = Run("new Lost --chip TK8P2711", "", "/dev/full");
+    EXPECT_EQ(created.status, 1);
+    EXPECT_EQ(created.err, full);
+    EXPECT_FALSE(fs::exists(dir / "Lost"));
 }
 
 } // namespace

@@ -128,11 +128,18 @@ TEST_F(TickwaveGenerator, UnitsAppearInUnitOrderAndOnlyWhenTheirFlagIsExactlyOne
     EXPECT_FALSE(Has(Generate(100), L"TC0M ="));
 }
 
-TEST_F(TickwaveGenerator, WithoutTheTimerSettingsEverythingIsEmpty)
+TEST_F(TickwaveGenerator, WithoutTheTimerSettingsNothingIsBuiltAndTheStoredCodeStays)
 {
-    harness.provider.settings.erase(kTickwaveId);
+    SetT0();
     harness.EnableUnits({items::kT0, items::kTC0});
-    EXPECT_EQ(harness.generator.BuildFunctionCode(100, 0), std::wstring());
+    harness.generator.GenerateCode(0);
+    const std::wstring stored = harness.generator.GetFunctionCode();
+    ASSERT_TRUE(Has(stored, L"T0C = 0x9C;")) << Narrow(stored);
+    harness.provider.settings.erase(kTickwaveId);
+    // Null is "nothing built"; an empty text would replace the stored code.
+    EXPECT_EQ(harness.generator.BuildFunctionCode(100, 0), nullptr);
+    harness.generator.GenerateCode(0);
+    EXPECT_EQ(harness.generator.GetFunctionCode(), stored);
     EXPECT_EQ(harness.generator.BuildInterruptCode(100), std::wstring());
     EXPECT_EQ(harness.generator.GetPreviewCode(), std::wstring());
     EXPECT_TRUE(messages.Entries().empty());

@@ -109,8 +109,10 @@ const wchar_t* C_TickwaveCodeGen::BuildFunctionCode(int codeType, int)
     m_function.clear();
     const bool active = IsActivePeripheral();
     I_PeripheralSettings* settings = Settings();
+    // Without settings nothing can be built: null keeps the stored code,
+    // where an empty text would be taken as new (empty) code.
     if (settings == nullptr)
-        return m_function.c_str();
+        return nullptr;
     const int language = codeType == kCodeTypeC ? kCodeTypeC : kCodeTypeAsm;
     // The whole pass is the timer page's code: every unit between one "$" pair.
     m_function = Pass(*settings).Function(language, PairTemplate(language, kMainSection, L"FunCodeGen"),
