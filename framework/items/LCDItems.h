@@ -31,19 +31,33 @@ inline constexpr int kVppInternal = 36; // VPP from the internal source (Type6, 
 inline constexpr int kBandGap = 41;     // band-gap reference select (Type7)
 
 // Choices.
-inline constexpr S_ChoiceItems kClock = {.list = 3, .text = 5, .value = 4};         // LCD clock source; its second entry (index 1) is the one with a rate
-inline constexpr S_ChoiceItems kBias = {.list = 6, .text = 8, .value = 7};          // bias; Type7 reads the charge voltage elsewhere for its first entry
-inline constexpr S_ChoiceItems kP3Segment = {.list = 9, .text = 11, .value = 10};   // P3 pins as segments
-inline constexpr S_ChoiceItems kDuty = {.list = 12, .text = 14, .value = 13};       // two bits: Type1 mode bits 7..6, Default VLCD bits 5..4
-inline constexpr S_ChoiceItems kVoltage = {.list = 15, .text = 17, .value = 16};    // LCD voltage: Type6/Type7 charge voltage, Default VLCD bits 3..1
-inline constexpr S_ChoiceItems kDriverType = {.list = 19, .text = 21, .value = 20}; // resistor (0) or charge-pump driver
-inline constexpr S_ChoiceItems kFrame = {.list = 22, .text = 24, .value = 23};      // three bits: Type1 mode bits 4..2
-inline constexpr S_ChoiceItems kComSelect = {.list = 25, .text = 27, .value = 26};  // common pin select (Type2)
-inline constexpr S_ChoiceItems kResistorSelect = {.list = 29, .text = 31, .value = 30}; // two bits: Type4 LCDM1 bits 7..6
-inline constexpr S_ChoiceItems kRate = {.list = 32, .text = 34, .value = 33};       // frame rate of the second clock
-inline constexpr S_ChoiceItems kResistor = {.list = 38, .text = 40, .value = 39};   // bias resistor (Type7, resistor driver)
-inline constexpr S_ChoiceItems kBiasVoltage = {.list = 43, .text = 45, .value = 44}; // charge voltage of Type7's first bias entry
-inline constexpr S_ChoiceItems kMode = {.list = 46, .text = 48, .value = 47};       // two bits: Type8 mode bits 7..6
-inline constexpr S_ChoiceItems kP2Segment = {.list = 49, .text = 51, .value = 50};  // P2 pins as segments (Type8)
+// LCD clock source; its second entry (index 1) is the clock with a frame rate.
+inline constexpr S_ChoiceItems kClock = {.list = 3, .text = 5, .value = 4};
+// Bias; Type7 reads the charge voltage of its first entry from kBiasVoltage.
+inline constexpr S_ChoiceItems kBias = {.list = 6, .text = 8, .value = 7};
+// P3 pins as segments.
+inline constexpr S_ChoiceItems kP3Segment = {.list = 9, .text = 11, .value = 10};
+// Two bits: Type1 mode bits 7..6, Default VLCD bits 5..4.
+inline constexpr S_ChoiceItems kDuty = {.list = 12, .text = 14, .value = 13};
+// LCD voltage: Type6 and Type7 charge pump output, Default VLCD bits 3..1.
+inline constexpr S_ChoiceItems kVoltage = {.list = 15, .text = 17, .value = 16};
+// Driver type: resistor (0) or charge pump.
+inline constexpr S_ChoiceItems kDriverType = {.list = 19, .text = 21, .value = 20};
+// Three bits: Type1 mode bits 4..2.
+inline constexpr S_ChoiceItems kFrame = {.list = 22, .text = 24, .value = 23};
+// Common pin select (Type2).
+inline constexpr S_ChoiceItems kComSelect = {.list = 25, .text = 27, .value = 26};
+// Two bits: Type4 LCDM1 bits 7..6.
+inline constexpr S_ChoiceItems kResistorSelect = {.list = 29, .text = 31, .value = 30};
+// Frame rate of the rated clock (Type5..Type7).
+inline constexpr S_ChoiceItems kRate = {.list = 32, .text = 34, .value = 33};
+// Bias resistor of Type7's resistor driver.
+inline constexpr S_ChoiceItems kResistor = {.list = 38, .text = 40, .value = 39};
+// Charge pump output voltage of Type7's first bias entry.
+inline constexpr S_ChoiceItems kBiasVoltage = {.list = 43, .text = 45, .value = 44};
+// Two bits: Type8 mode bits 7..6.
+inline constexpr S_ChoiceItems kMode = {.list = 46, .text = 48, .value = 47};
+// P2 pins as segments (Type8).
+inline constexpr S_ChoiceItems kP2Segment = {.list = 49, .text = 51, .value = 50};
 
 } // namespace tk8::items::lcd

@@ -127,7 +127,10 @@ TEST(LCDCompute, Type1)
                {},
                {items::kBias.text, items::kFrame.text},
                L"LCDMCodeGen@24 C:__LCDMValue1=0x1C A:__LCDMValue1=0x1C"},
-              {"item 14 marked alone", {}, {items::kDuty.text}, L"LCDMCodeGen@14 C:__LCDMValue1=0x1C A:__LCDMValue1=0x1C"},
+              {"item 14 marked alone",
+               {},
+               {items::kDuty.text},
+               L"LCDMCodeGen@14 C:__LCDMValue1=0x1C A:__LCDMValue1=0x1C"},
           });
 }
 
@@ -244,12 +247,16 @@ TEST(LCDCompute, Type6)
                Join({base, Int(items::kChargePump, 2), Int(items::kReference, 2), Int(items::kVppInternal, 2)}),
                {},
                head + L"; VPPINTLCodeGen@36"},
-              {"voltage 0111 = 0x07", Join({base, Pick(items::kVoltage, kVoltages, 2), Int(items::kChargePump, 1)}), {},
+              {"voltage 0111 = 0x07",
+               Join({base, Pick(items::kVoltage, kVoltages, 2), Int(items::kChargePump, 1)}),
+               {},
                head + L"; ChargePumpConEnCodeGen@18; LCDM2CodeGen@17 C:__ChargeOutVolValue=0x07 "
                       L"A:__ChargeOutVolValue=0x07"},
-              {"voltage 1000 is not a level: 0x00", Join({base, Pick(items::kVoltage, kVoltages, 4), Int(items::kChargePump, 1)}),
-               {}, head + L"; ChargePumpConEnCodeGen@18; LCDM2CodeGen@17 C:__ChargeOutVolValue=0x00 "
-                          L"A:__ChargeOutVolValue=0x00"},
+              {"voltage 1000 is not a level: 0x00",
+               Join({base, Pick(items::kVoltage, kVoltages, 4), Int(items::kChargePump, 1)}),
+               {},
+               head + L"; ChargePumpConEnCodeGen@18; LCDM2CodeGen@17 C:__ChargeOutVolValue=0x00 "
+                      L"A:__ChargeOutVolValue=0x00"},
           });
 }
 

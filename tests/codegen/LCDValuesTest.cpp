@@ -59,7 +59,7 @@ TEST(LCDValues, BitsAndInstructions)
         {L"01", 0, L"0", L""},      {L"1 ", 0, L"0", L""},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(V::Flag(r.text), r.flag) << "'" << testing::PrintToString(std::wstring(r.text)) << "'";
+        EXPECT_EQ(V::Flag(r.text), r.flag) << testing::PrintToString(std::wstring(r.text));
         EXPECT_EQ(V::FlagText(r.text), r.flagText);
         EXPECT_EQ(V::FlagInstruction(r.text), r.instruction);
     }
@@ -89,8 +89,8 @@ TEST(LCDValues, RegisterBytes)
         unsigned expected;
     };
     const Row rows[] = {
-        {"type 1: duty 11, driver 1, frame 100, bias 1 = 0xC0|0x20|0x10|0x02", V::Type1ModeByte(L"11", L"1", L"100", L"1"),
-         0xF2},
+        {"type 1: duty 11, driver 1, frame 100, bias 1 = 0xC0|0x20|0x10|0x02",
+         V::Type1ModeByte(L"11", L"1", L"100", L"1"), 0xF2},
         {"type 1: empty frame gives 7 in bits 4..2, empty duty 0 in bits 7..6", V::Type1ModeByte(L"", L"0", L"", L"0"),
          0x1C},
         {"type 1: duty 01, frame 010 = 0x40|0x08", V::Type1ModeByte(L"01", L"0", L"010", L"0"), 0x48},

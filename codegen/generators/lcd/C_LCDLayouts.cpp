@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "C_LCDValues.h"
 #include "C_Notation.h"
