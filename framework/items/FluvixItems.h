@@ -26,11 +26,11 @@ inline constexpr int kAddress = 7; // text, hexadecimal digits as typed (up to 0
 
 // Program: words from RAM into flash.
 namespace program {
-inline constexpr int kEnable = 10;     // int, 0 or 1
-inline constexpr int kCommand = 11;    // text, the program command value; from the chip file, written unchanged
+inline constexpr int kEnable = 10;      // int, 0 or 1
+inline constexpr int kCommand = 11;     // text, the program command value; from the chip file, written unchanged
 inline constexpr int kWorkAddress = 12; // text, hexadecimal digits: the flash address written to
-inline constexpr int kRamAddress = 13; // text, hexadecimal digits: where the words are in RAM (up to 0x1FF)
-inline constexpr int kWordCount = 14;  // decimal text read as an integer: the number of words (0..32)
+inline constexpr int kRamAddress = 13;  // text, hexadecimal digits: where the words are in RAM (up to 0x1FF)
+inline constexpr int kWordCount = 14;   // decimal text read as an integer: the number of words (0..32)
 } // namespace program
 
 } // namespace tk8::items::fluvix

@@ -1,5 +1,7 @@
 #include "C_FluvixValues.h"
 
+#include <cstdint>
+
 #include "CmNumber.h"
 #include "CmText.h"
 #include "FluvixItems.h"
