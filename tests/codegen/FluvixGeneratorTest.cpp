@@ -152,7 +152,7 @@ TEST_F(FluvixGeneratorTest, OtherCodeTypesBuildNothing)
     EXPECT_EQ(harness.generator.StoredText(C_FluvixCodeGen::CacheId(items::kErase, kCodeTypeAsm)), kEraseBodyAsm);
 }
 
-TEST_F(FluvixGeneratorTest, UnknownUnitsChangeNoFlag)
+TEST_F(FluvixGeneratorTest, UnknownUnitsSetNoCodeGenFlagButMarkTheChange)
 {
     harness.generator.StoredCodeSaved();
     for (const int unit : {-1, items::kUnitCount, 5}) {
