@@ -117,6 +117,11 @@ protected:
     void SetStored(int id, std::wstring_view text);
     void SetInterrupt(int entry, std::wstring_view text);
     bool IsUnitEnabled(int storedId) const;
+    // A unit's last generated text, kept in the stored-code map under an id
+    // outside the stored-code table (read back with StoredText): never written
+    // to or read from the stored-code file, cleared by ResetCode, and not a
+    // change of stored code, so the modified flag stays as it is.
+    void SetUnitCache(int id, std::wstring_view text) { m_stored[id].assign(text); }
     void SetModified() { m_modified = 1; }
 
     // Standard implementations shared by several generators; the slots call

@@ -30,6 +30,11 @@ std::wstring C_UnitRun::Template(std::wstring_view name) const
     return m_templates(Section(m_unitName), key);
 }
 
+std::wstring C_UnitRun::TemplateKey(std::wstring_view key) const
+{
+    return m_templates(Section(m_unitName), key);
+}
+
 void C_UnitRun::Emit(int item, std::wstring_view block)
 {
     // Asked once, so the two marks always pair up.

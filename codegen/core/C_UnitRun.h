@@ -37,6 +37,8 @@ public:
 
     // The unit's template <name>C or <name>ASM, for the run's language.
     std::wstring Template(std::wstring_view name) const;
+    // The unit's template of exactly this key, for keys outside the C/ASM pair naming.
+    std::wstring TemplateKey(std::wstring_view key) const;
     // Appends one block, between "@" marks when `item` of this unit is the setting changed last.
     void Emit(int item, std::wstring_view block);
     const std::wstring& Output() const { return m_output; }

@@ -35,7 +35,7 @@ constexpr S_Expected kGenerators[] = {
     {5, "SIO", 1, true, true, true, true},
     {6, "MSP", 1, true, true, true, true},
     {7, "UART", 3, true, true, true, true},
-    {8, "Fluvix", 2, false, true, true, false},
+    {8, "Fluvix", 2, true, true, true, false},
     {9, "NormalComparator", 1, true, true, true, true},
     {10, "Trivela", 3, true, true, true, true},
     {11, "IR", 1, true, true, true, false},

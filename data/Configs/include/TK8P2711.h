@@ -81,4 +81,13 @@ typedef struct {
 #define SleepMode   (FCPUM0 = 1)
 #define GreenMode   (FCPUM1 = 1)
 
+/* Flash self-programming. Write the flash address (FLADRH first), for
+   programming also the RAM address and the word count, then the command:
+   the CPU waits until the flash is erased or programmed. */
+#define FLCMD  TK8_SFR(0xB8) /* command: 0xC3 erases the 32-word page at FLADR, 0x5A programs FLCNT words */
+#define FLADRH TK8_SFR(0xB9) /* flash address, high byte */
+#define FLADRL TK8_SFR(0xBA) /* flash address, low byte */
+#define FLRAML TK8_SFR(0xBB) /* RAM address of the words to program, low byte */
+#define FLCNT  TK8_SFR(0xBC) /* word count (bits 7..3, 0 means 32), RAM address bits 9..8 (bits 1..0) */
+
 #endif
