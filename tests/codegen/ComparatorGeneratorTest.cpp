@@ -258,7 +258,7 @@ TEST_F(TrivelaGenerator, UnitsItDoesNotHaveChangeNothing)
     EXPECT_EQ(h.generator.StoredText(kStoredFirstUnit + 0), L"0");
     EXPECT_EQ(h.generator.StoredText(kStoredFirstUnit + 1), L"1");
     EXPECT_EQ(h.generator.StoredText(kStoredFirstUnit + 2), L"0");
-    EXPECT_EQ(h.generator.StoredText(kStoredFirstUnit + 3), L"") << "the cache ids stay out of reach";
+    EXPECT_EQ(h.generator.StoredText(kStoredFirstUnit + 3), L"") << "unit 3 has no flag (stored id 5)";
     for (const int page : {3, -1}) {
         s.pageType = page;
         EXPECT_EQ(h.Preview(kCodeTypeC), L"") << "page " << page;
