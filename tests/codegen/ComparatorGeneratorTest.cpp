@@ -189,6 +189,13 @@ TEST_F(TrivelaGenerator, ClassNameIsType1ExactlyOrTheNormalVariant)
     EXPECT_EQ(type1.Preview(kCodeTypeC), L"\\FCM0EN = 1;\\FCM0SF = 1;\\FCM0G = 0;\\CMDB0 = 0x00;");
 }
 
+TEST_F(TrivelaGenerator, TheAssemblyDirectionPlaceholderHasOneLeadingUnderscore)
+{
+    C_ComparatorHarness<C_TrivelaCodeGen> doubled(s, "trivela", "double_underscore.ini");
+    s.pageType = trivela::kCMP0;
+    EXPECT_EQ(doubled.Preview(kCodeTypeAsm), L"\\B0BSET FCM0EN\\_B0BCLR FCM0G\\MOV A, #0x00\\B0MOV CMDB0, A");
+}
+
 TEST_F(TrivelaGenerator, ModeTemplateWithBothPlaceholdersFillsOnlyTheOneEndingIn1)
 {
     C_ComparatorHarness<C_TrivelaCodeGen> both(s, "trivela", "both.ini");
