@@ -41,6 +41,14 @@ void C_UnitRun::Emit(int item, std::wstring_view block)
     C_Notation::AppendMarked(m_output, block, m_reader.Settings().IsMarked(m_unit, item) != 0);
 }
 
+void C_UnitRun::Emit(std::initializer_list<int> items, std::wstring_view block)
+{
+    bool marked = false;
+    for (const int item : items)
+        marked = marked || m_reader.Settings().IsMarked(m_unit, item) != 0;
+    C_Notation::AppendMarked(m_output, block, marked);
+}
+
 void C_UnitRun::Fail(std::wstring_view message)
 {
     m_failed = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ public:
     std::wstring TemplateKey(std::wstring_view key) const;
     // Appends one block, between "@" marks when `item` of this unit is the setting changed last.
     void Emit(int item, std::wstring_view block);
+    // The same for a block that several settings feed: marked when any of `items` is.
+    void Emit(std::initializer_list<int> items, std::wstring_view block);
     const std::wstring& Output() const { return m_output; }
 
     // The run's failure: Fail keeps the message (a later one replaces it).

@@ -58,6 +58,15 @@ TEST_F(UnitRun, MarksOnlyTheBlockOfTheItemChangedLastInItsOwnUnit)
     EXPECT_EQ(run.Output(), L"@\\A;@\\B;@@");
 }
 
+TEST_F(UnitRun, MarksABlockFedBySeveralItemsWhenAnyOfThemChangedLast)
+{
+    settings.marked = {{kUnit, kItem}, {kUnit + 1, kItem + 1}};
+    C_UnitRun run(settings, kUnit, L"U2", kCodeTypeC, lookup);
+    run.Emit({kItem + 1, kItem}, L"\\A;");
+    run.Emit({kItem + 1, kItem + 2}, L"\\B;"); // kItem + 1 is marked in another unit only
+    EXPECT_EQ(run.Output(), L"@\\A;@\\B;");
+}
+
 TEST_F(UnitRun, KeepsTheLastFailureOfItsOwnRunOnly)
 {
     C_UnitRun first(settings, kUnit, L"U2", kCodeTypeC, lookup);

@@ -91,3 +91,27 @@ typedef struct {
 #define FLCNT  TK8_SFR(0xBC) /* word count (bits 7..3, 0 means 32), RAM address bits 9..8 (bits 1..0) */
 
 #endif
+
+/* Comparators CMP0..CMP2 (normal variant). CMPnM: CMnEN (bit 7), CMnOEN
+   (bit 6: result to the CMnO pin), CMnREF (bit 3: internal reference
+   instead of the CMnN pin), CMnG1..0 (bits 1..0: interrupt edge, 01 rising,
+   10 falling, 11 both). */
+#ifndef TK8P2711_CMP_H
+#define TK8P2711_CMP_H
+#define CMP0M  TK8_SFR(0xB0) /* CMP0 mode */
+#define CMP1M  TK8_SFR(0xB1) /* CMP1 mode */
+#define CMP2M  TK8_SFR(0xB2) /* CMP2 mode */
+#define CMPINT TK8_SFR(0xB3) /* comparator interrupt requests (bits 2..0) and enables (bits 6..4) */
+#define FCM0EN  TK8_BIT(0xB0, 7)
+#define FCM0OEN TK8_BIT(0xB0, 6)
+#define FCM1EN  TK8_BIT(0xB1, 7)
+#define FCM1OEN TK8_BIT(0xB1, 6)
+#define FCM2EN  TK8_BIT(0xB2, 7)
+#define FCM2OEN TK8_BIT(0xB2, 6)
+#define FCM0IRQ TK8_BIT(0xB3, 0)
+#define FCM1IRQ TK8_BIT(0xB3, 1)
+#define FCM2IRQ TK8_BIT(0xB3, 2)
+#define FCM0IEN TK8_BIT(0xB3, 4)
+#define FCM1IEN TK8_BIT(0xB3, 5)
+#define FCM2IEN TK8_BIT(0xB3, 6)
+#endif
