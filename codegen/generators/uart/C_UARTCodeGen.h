@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 
 #include "C_Emitra.h"
 #include "C_UARTValues.h"
