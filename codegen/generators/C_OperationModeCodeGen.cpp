@@ -1,5 +1,8 @@
 #include "C_OperationModeCodeGen.h"
 
+#include "C_Notation.h"
+#include "OperationModeItems.h"
+
 namespace tk8::emitra {
 namespace {
 
@@ -15,9 +18,27 @@ const C_CodeTable& Templates()
     return table;
 }
 
+constexpr const wchar_t* kMainSection = L"Operation Mode Code";
+
+// The mode table: the mode name the page writes, and the key of its macro
+// template. The macro text is read when the code is built, so a template
+// file loaded later takes effect.
+struct S_ModeRow {
+    const wchar_t* modeName;
+    const wchar_t* macroKey;
+};
+constexpr S_ModeRow kModes[] = {
+    {L"Sleep mode", L"PowerDownModeMacro"},
+    {L"Slow mode", L"SlowModeMacro"},
+    {L"Green mode", L"GreenModeMacro"},
+    {L"Normal mode", L"Slow2NormalMacro"},
+};
+
+constexpr const wchar_t* kModePlaceholder = L"__SwitchModeValue";
+
 constexpr S_GeneratorDescription kDescription{
     .id = kOperationModeId,
-    .mainSection = L"Operation Mode Code",
+    .mainSection = kMainSection,
     .storedSection = L"Operation Mode Code",
     .unitFlagSection = L"Operation Mode Code",
     .unitFlagKey = L"CodeGen",
@@ -34,6 +55,51 @@ constexpr S_GeneratorDescription kDescription{
 
 C_OperationModeCodeGen::C_OperationModeCodeGen() : C_Emitra(kDescription)
 {
+}
+
+const wchar_t* C_OperationModeCodeGen::MacroKeyOf(std::wstring_view modeName)
+{
+    for (const S_ModeRow& row : kModes) {
+        if (modeName == row.modeName)
+            return row.macroKey;
+    }
+    return nullptr;
+}
+
+const wchar_t* C_OperationModeCodeGen::GetMainCallCode()
+{
+    return StandardMainCallCode(kMainSection);
+}
+
+const wchar_t* C_OperationModeCodeGen::GetPreviewCode()
+{
+    m_preview.clear();
+    if (I_PeripheralSettings* settings = Settings(); settings != nullptr)
+        m_preview = ModeCode(settings, CodeType());
+    return m_preview.c_str();
+}
+
+const wchar_t* C_OperationModeCodeGen::BuildFunctionCode(int codeType, int)
+{
+    m_function.clear();
+    I_PeripheralSettings* settings = Settings();
+    if (settings == nullptr)
+        return m_function.c_str();
+    const int language = codeType == kCodeTypeC ? kCodeTypeC : kCodeTypeAsm;
+    std::wstring body;
+    C_Notation::AppendActive(body, ModeCode(settings, language), IsActivePeripheral());
+    m_function = C_Notation::FunctionFrame(language, PairTemplate(language, kMainSection, L"FunCodeGen"), body);
+    return m_function.c_str();
+}
+
+std::wstring C_OperationModeCodeGen::ModeCode(I_PeripheralSettings* settings, int codeType) const
+{
+    const std::wstring mode = TextOf(settings, tk8::items::operation_mode::kMode);
+    const wchar_t* macroKey = MacroKeyOf(mode);
+    std::wstring code = PairTemplate(codeType, kMainSection, L"OperModecodeGen");
+    C_Notation::ReplaceAll(code, kModePlaceholder,
+                           macroKey != nullptr ? TemplateOf(kMainSection, macroKey) : std::wstring());
+    return code;
 }
 
 } // namespace tk8::emitra

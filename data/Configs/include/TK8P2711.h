@@ -115,3 +115,32 @@ typedef struct {
 #define FCM1IEN TK8_BIT(0xB3, 5)
 #define FCM2IEN TK8_BIT(0xB3, 6)
 #endif
+
+/* UART (its own guard: appended after the timers' block) */
+#ifndef TK8P2711_UART_H
+#define TK8P2711_UART_H
+/* Baud rate = Fuart / (16 x (D + 1) x 2^P). Fuart is the system clock, or
+   Fhosc / 3 when FUCKS is set. */
+#define URBRC TK8_SFR(0xA0) /* baud rate: D (bits 7..3), P (bits 2..0) */
+#define URM   TK8_SFR(0xA1) /* UART mode: UCKS (7), UTXIEN (3), URXIEN (2), UTXM (1), URXM (0) */
+#define URST  TK8_SFR(0xA2) /* UART requests: UTXIRQ (1), URXIRQ (0) */
+#define URTX  TK8_SFR(0xA3) /* transmit control: UTXEN (7), UTXPEN (6), UTXPS (5), UTXSTP (4) */
+#define URRX  TK8_SFR(0xA4) /* receive control: URXEN (7), URXPEN (6), URXPS (5) */
+#define URTXB TK8_SFR(0xA5) /* byte to send */
+#define URRXB TK8_SFR(0xA6) /* byte received */
+
+#define FUCKS   TK8_BIT(0xA1, 7) /* UART clock: 0 system clock, 1 Fhosc / 3 */
+#define FUTXIEN TK8_BIT(0xA1, 3) /* transmit interrupt enable */
+#define FURXIEN TK8_BIT(0xA1, 2) /* receive interrupt enable */
+#define FUTXM   TK8_BIT(0xA1, 1) /* transmit buffer: 0 one byte, 1 two bytes */
+#define FURXM   TK8_BIT(0xA1, 0) /* receive buffer: 0 one byte, 1 two bytes */
+#define FUTXIRQ TK8_BIT(0xA2, 1) /* byte sent */
+#define FURXIRQ TK8_BIT(0xA2, 0) /* byte received */
+#define FUTXEN  TK8_BIT(0xA3, 7) /* transmitter on */
+#define FUTXPEN TK8_BIT(0xA3, 6) /* send a parity bit */
+#define FUTXPS  TK8_BIT(0xA3, 5) /* parity: 0 even, 1 odd */
+#define FUTXSTP TK8_BIT(0xA3, 4) /* stop bits: 0 one, 1 two */
+#define FURXEN  TK8_BIT(0xA4, 7) /* receiver on */
+#define FURXPEN TK8_BIT(0xA4, 6) /* check the parity bit */
+#define FURXPS  TK8_BIT(0xA4, 5) /* parity: 0 even, 1 odd */
+#endif
