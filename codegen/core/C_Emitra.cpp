@@ -316,6 +316,12 @@ const std::wstring& C_Emitra::PairTemplate(int codeType, std::wstring_view secti
 
 int C_Emitra::StandardGenerateCode(int flag, bool withInterrupt)
 {
+    // A peripheral generator without its settings object (no chip, or a chip
+    // without the peripheral) builds nothing: what it stored stays, since an
+    // empty text would be taken for new code and wipe the stored function.
+    // The Common frame is built from templates alone.
+    if (m_description.id != kCommonId && Settings() == nullptr)
+        return 1;
     // Both texts may live in one buffer of the generator: copy the first
     // before building the second.
     const wchar_t* built = BuildFunctionCode(kCodeTypeC, flag);

@@ -282,9 +282,11 @@ TEST_F(NormalComparatorGenerator, WithoutSettingsTheFrameStays)
     C_ComparatorHarness<C_NormalComparatorCodeGen> h(s, "normalcomparator");
     h.provider.settings.clear();
     h.provider.activePeripheral = kNormalComparatorId;
+    EXPECT_EQ(std::wstring(h.generator.BuildFunctionCode(kCodeTypeC, 0)), L"void Comparator_Init(void)/{$$/}//");
+    EXPECT_EQ(std::wstring(h.generator.BuildFunctionCode(kCodeTypeAsm, 0)), L"Comparator_Init:$$\\ret//");
+    // Generating without the settings object stores nothing over the stored code.
     h.generator.GenerateCode(0);
-    EXPECT_EQ(h.generator.StoredText(0), L"void Comparator_Init(void)/{$$/}//");
-    EXPECT_EQ(h.generator.StoredText(1), L"Comparator_Init:$$\\ret//");
+    EXPECT_EQ(h.generator.StoredText(0), L"");
     EXPECT_EQ(h.generator.InterruptText(0), L"");
     EXPECT_EQ(h.Preview(kCodeTypeC), L"");
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "C_CmIniDocument.h"
+#include "C_TestProvider.h"
 #include "CmPeripheralRegistry.h"
 #include "GeneratorFactory.h"
 
@@ -73,6 +75,33 @@ TEST(GeneratorRegistryTest, RegistryFactoriesAndDescriptionsAgree)
         const std::string className = std::string("C_") + e.moduleName + "CodeGen";
         EXPECT_NE(std::string(typeid(*generator).name()).find(className), std::string::npos)
             << typeid(*generator).name();
+    }
+}
+
+// A peripheral generator whose settings object is missing (a chip without
+// the peripheral, a garbage chip file) builds nothing, so regenerating keeps
+// the code it stored instead of storing empty text over it.
+TEST(GeneratorRegistryTest, WithoutItsSettingsAGeneratorKeepsItsStoredCode)
+{
+    for (const S_Expected& e : kGenerators) {
+        if (e.id == orlith::common::kCommonId)
+            continue;
+        SCOPED_TRACE(e.moduleName);
+        const std::unique_ptr<C_Emitra> generator = CreateGenerator(e.id);
+        orlith::common::C_CmIniDocument stored;
+        const auto rows = generator->StoredRows();
+        stored.SetValue(rows[kStoredCodeC].section, rows[kStoredCodeC].key, L"kept C");
+        stored.SetValue(rows[kStoredCodeAsm].section, rows[kStoredCodeAsm].key, L"kept asm");
+        for (std::size_t unit = kStoredFirstUnit; unit < rows.size(); ++unit)
+            stored.SetValue(rows[unit].section, rows[unit].key, L"1");
+        generator->LoadStoredCode(stored);
+        C_TestProvider provider; // knows no peripheral
+        generator->SetSettingsProvider(&provider);
+        for (const int flag : {0, 1}) {
+            generator->GenerateCode(flag);
+            EXPECT_EQ(generator->StoredText(kStoredCodeC), L"kept C");
+            EXPECT_EQ(generator->StoredText(kStoredCodeAsm), L"kept asm");
+        }
     }
 }
 
