@@ -447,7 +447,10 @@ std::optional<std::vector<int>> C_Korvane::ListedUnits(const C_ProjectManager& m
         // Chip authors may write "0 | 1"; blanks around an entry mean nothing.
         entry.erase(0, entry.find_first_not_of(L" \t"));
         entry.erase(entry.find_last_not_of(L" \t") + 1);
-        if (const std::optional<int> unit = C_CommandLine::ToInt(entry); unit && *unit >= 0)
+        // A unit the peripheral's generator does not have (chip data naming
+        // "5" for a three-unit peripheral) would build nothing: it is not offered.
+        const int generatorUnits = orlith::common::CmPeripheralOf(id)->UnitCount();
+        if (const std::optional<int> unit = C_CommandLine::ToInt(entry); unit && *unit >= 0 && *unit < generatorUnits)
             units.push_back(*unit);
         if (bar == std::wstring::npos)
             break;

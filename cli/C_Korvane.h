@@ -82,7 +82,8 @@ private:
     // Reports the project manager's failed save, naming the user's file the
     // failed file stands for (the staged files are named like the user's).
     void ReportSaveFailure(const app::C_ProjectManager& manager, const std::wstring& userFolder) const;
-    // The units of the peripheral's Units key in the chip file, or nothing without one.
+    // The units of the peripheral's Units key in the chip file that its
+    // generator has, or nothing without one (or without any such unit).
     std::optional<std::vector<int>> ListedUnits(const app::C_ProjectManager& manager, int id) const;
     // The listed units, or unit 0 alone.
     std::vector<int> UnitsOf(const app::C_ProjectManager& manager, int id) const;

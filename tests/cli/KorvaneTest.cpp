@@ -182,6 +182,28 @@ TEST_F(KorvaneTest, WithoutAUnitsKeyEveryUnitOfTheGeneratorCanBeShown)
     EXPECT_EQ(beyond.err, "error: The chip has no unit 8 of peripheral 3 - Configs/TK8P2711.ini\n");
 }
 
+TEST_F(KorvaneTest, AListedUnitTheGeneratorLacksIsNotOffered)
+{
+    // Chip data that lists timer unit 9 (the generator has 0..7) names a unit
+    // nothing can build: it is refused, and `add all` passes over it.
+    const fs::path configs = dir / "Configs";
+    fs::copy(fs::path(KORVANE_BIN_DIR) / "Configs", configs, fs::copy_options::recursive);
+    std::string chip = Read(configs / "TK8P2711.ini");
+    const std::string listed = "Units=0|1|4|5\n";
+    const auto units = chip.find(listed);
+    ASSERT_NE(units, std::string::npos);
+    chip.replace(units, listed.size(), "Units=0|1|4|5|9\n");
+    std::ofstream(configs / "TK8P2711.ini", std::ios::binary | std::ios::trunc) << chip;
+
+    ASSERT_EQ(Run("new U --chip TK8P2711 --location . --configs Configs").status, 0);
+    const Result nine = Run("preview U/U.kvp Tickwave --unit 9 --configs Configs");
+    EXPECT_EQ(nine.status, 1);
+    EXPECT_EQ(nine.err, "error: The chip has no unit 9 of peripheral 3 - Configs/TK8P2711.ini\n");
+    const Result all = Run("add U/U.kvp all --configs Configs");
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(Read(dir / "U" / "U.cg").find("Tickwave_T9"), std::string::npos);
+}
+
 TEST_F(KorvaneTest, AProjectWithoutAChipIsRefusedAndNothingIsWritten)
 {
     std::ofstream(dir / "Bad.kvp") << "[COMMON]\nCodeType=100\n";
