@@ -1,0 +1,130 @@
+// For every chip of the shipped catalogue: a new project with every unit
+// added must give a C file that a host compiler accepts against the chip's
+// header, and an assembly file whose every line korvane-asmcheck accepts.
+// data/<chip>.set then moves settings off their defaults (other variants,
+// interrupts on, other clocks), and the same must hold.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "C_CmIniDocument.h"
+#include "CmText.h"
+#include "TempFolder.h"
+
+namespace tk8::catalogue::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBin = KORVANE_BIN_DIR;
+const fs::path kSetFiles = fs::path(KORVANE_TEST_DATA);
+const fs::path kShippedCatalogue = fs::path(KORVANE_SOURCE_DIR) / "data" / "Configs" / "UIConfigure.ini";
+constexpr const char* kCompile = "gcc -std=c99 -Wall -Wextra -Werror -fsyntax-only";
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Quote(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+// The chips of every series of the shipped catalogue, in catalogue order.
+std::vector<std::string> ShippedChips()
+{
+    orlith::common::C_CmIniDocument catalogue;
+    std::vector<std::string> chips;
+    if (!catalogue.Load(kShippedCatalogue.wstring()))
+        return chips;
+    const int series = std::atoi(orlith::common::CmToUtf8(catalogue.Value(L"General", L"AllSeriesNum").value_or(L"0")).c_str());
+    for (int i = 1; i <= series; ++i) {
+        const std::wstring key = L"Ser" + std::to_wstring(i) + L"Chips";
+        std::stringstream list(orlith::common::CmToUtf8(catalogue.Value(L"General", key).value_or(L"")));
+        for (std::string chip; std::getline(list, chip, ',');) {
+            if (!chip.empty())
+                chips.push_back(chip);
+        }
+    }
+    return chips;
+}
+
+struct Output {
+    int status;
+    std::string text; // standard output and error together
+};
+
+Output Shell(const std::string& command, const fs::path& log)
+{
+    const int raw = std::system((command + " >" + Quote(log) + " 2>&1").c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(log)};
+}
+
+class CatalogueBuildTest : public ::testing::TestWithParam<std::string> {
+protected:
+    Output Korvane(const std::string& arguments)
+    {
+        return Shell("cd " + Quote(m_folder.Native()) + " && " + Quote(kBin / "korvane") + " " + arguments,
+                     m_folder.Native() / "log");
+    }
+
+    // Adds every unit, generates, compiles the C file and checks the
+    // assembly file; returns the C file.
+    std::string BuildAndCheck(const std::string& stage)
+    {
+        const Output add = Korvane("add P/P.kvp all");
+        EXPECT_EQ(add.status, 0) << stage << ": " << add.text;
+        // A generator warning (an interval that does not fit) means the chip's
+        // defaults or its set file are not a usable configuration.
+        EXPECT_EQ(add.text, "") << stage;
+        const Output generate = Korvane("generate P/P.kvp");
+        EXPECT_EQ(generate.status, 0) << stage << ": " << generate.text;
+        const fs::path project = m_folder.Native() / "P";
+        const Output compile = Shell(std::string(kCompile) + " -I " + Quote(kBin / "Configs" / "include") + " " +
+                                         Quote(project / "P.c"),
+                                     m_folder.Native() / "log");
+        EXPECT_EQ(compile.status, 0) << stage << ": gcc:\n" << compile.text << "\n--- P.c ---\n" << Read(project / "P.c");
+        const Output check = Shell(Quote(kBin / "korvane-asmcheck") + " " + Quote(project / "P.asm"),
+                                   m_folder.Native() / "log");
+        EXPECT_EQ(check.status, 0) << stage << ": korvane-asmcheck:\n" << check.text << "\n--- P.asm ---\n"
+                                   << Read(project / "P.asm");
+        return Read(project / "P.c");
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_P(CatalogueBuildTest, EveryUnitCompilesAndAssembles)
+{
+    const std::string chip = GetParam();
+    const Output created = Korvane("new P --chip " + chip);
+    ASSERT_EQ(created.status, 0) << created.text;
+    const std::string defaults = BuildAndCheck(chip + " defaults");
+
+    // Each line of the set file is the arguments of one "korvane set".
+    std::ifstream setFile(kSetFiles / (chip + ".set"));
+    ASSERT_TRUE(setFile) << "no " << chip << ".set: every chip moves some settings off their defaults";
+    for (std::string line; std::getline(setFile, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const Output set = Korvane("set P/P.kvp " + line);
+        ASSERT_EQ(set.status, 0) << line << ": " << set.text;
+    }
+    const std::string changed = BuildAndCheck(chip + " with " + chip + ".set");
+    EXPECT_NE(changed, defaults) << chip << ".set changes nothing in the generated C";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedChips, CatalogueBuildTest, ::testing::ValuesIn(ShippedChips()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
+} // namespace tk8::catalogue::test
