@@ -81,4 +81,20 @@ typedef struct {
 #define SleepMode   (FCPUM0 = 1)
 #define GreenMode   (FCPUM1 = 1)
 
+/* ADC. ADM: ADENB (7), ADS (6, start), EOC (5, conversion done), GCHS (4,
+   channel input on), CHS2..0 (2..0). ADR: ADCKS1 (6), ADLEN (5: 0 8-bit,
+   1 12-bit), ADCKS0 (4), the low result bits (3..0). VREFH: EVHENB (7:
+   VREFH from its pin), VHS1..0 (1..0: 00 2.0V, 01 3.0V, 10 4.0V, 11 VDD). */
+#define ADM     TK8_SFR(0xB1) /* ADC mode and channel */
+#define ADB     TK8_SFR(0xB2) /* ADC result, high byte */
+#define ADR     TK8_SFR(0xB3) /* ADC clock, resolution, low result bits */
+#define VREFH   TK8_SFR(0xB4) /* ADC reference */
+#define FADENB  TK8_BIT(0xB1, 7)
+#define FADS    TK8_BIT(0xB1, 6)
+#define FEOC    TK8_BIT(0xB1, 5)
+#define FGCHS   TK8_BIT(0xB1, 4)
+#define FEVHENB TK8_BIT(0xB4, 7)
+#define FADCIRQ TK8_BIT(0xC8, 3) /* INTRQ */
+#define FADCIEN TK8_BIT(0xC9, 3) /* INTEN */
+
 #endif
