@@ -40,6 +40,34 @@ std::wstring ClockComment(const C_SettingsReader& read, const C_SettingsReader& 
     return C_Notation::Real(oscillator / fcpuDivider / rateDivider, timer.Text(timer::kOscillatorUnit));
 }
 
+// The ADR block. Chips lay the clock and resolution bits out differently;
+// the template names the byte of its layout, the plain one when it names
+// none of the others.
+std::wstring FilledAdr(std::wstring adr, const S_AdcStandardValues& v)
+{
+    const struct {
+        const wchar_t* placeholder;
+        unsigned value;
+    } layouts[] = {
+        {L"__ClockResolvalue1", v.clockResolution.split},
+        {L"__ClockResolvalue2", v.clockResolution.clockOnly},
+        {L"__ClockResolvalue3", v.clockResolution.packed},
+    };
+    bool filled = false;
+    for (const auto& layout : layouts) {
+        if (adr.find(layout.placeholder) != std::wstring::npos) {
+            C_Notation::ReplaceAll(adr, layout.placeholder, C_Notation::Hex2(layout.value));
+            filled = true;
+            break;
+        }
+    }
+    if (!filled)
+        C_Notation::ReplaceAll(adr, L"__ClockResolvalue", C_Notation::Hex2(v.clockResolution.plain));
+    C_Notation::ReplaceAll(adr, L"__ADCclock_C", v.clockComment);
+    C_Notation::ReplaceAll(adr, L"__ADCRes_C", v.resolutionText);
+    return adr;
+}
+
 } // namespace
 
 S_AdcStandardValues C_AdcStandardRoutine::Compute(const C_SettingsReader& read, const C_SettingsReader* timer)
@@ -85,6 +113,7 @@ void C_AdcStandardRoutine::Emit(C_UnitRun& run, const S_AdcStandardValues& v)
         else
             C_Notation::ReplaceAll(channel, L"__InputChannelValue", C_Notation::Hex2(v.channel));
         C_Notation::ReplaceAll(channel, L"__ADCInputChanMode_C", v.channelName);
+        // Marked as the second list's channel text, whichever list gave the channel.
         run.Emit(items::kChannelAlternate.textItem, channel);
         C_ConverterBlock::Emit(run, standard::kInputChannel, L"ANChanEnableCodeGen");
     }
@@ -92,30 +121,10 @@ void C_AdcStandardRoutine::Emit(C_UnitRun& run, const S_AdcStandardValues& v)
     if (v.interrupt)
         C_ConverterBlock::Emit(run, items::kInterrupt, L"InterruptEnableCodeGen");
     if (v.hasClockComment) {
-        std::wstring adr = run.Template(L"ADRCodeGen");
-        // The register layouts differ between chips; the template names the one it has.
-        const struct {
-            const wchar_t* placeholder;
-            unsigned value;
-        } layouts[] = {
-            {L"__ClockResolvalue1", v.clockResolution.split},
-            {L"__ClockResolvalue2", v.clockResolution.clockOnly},
-            {L"__ClockResolvalue3", v.clockResolution.packed},
-        };
-        bool filled = false;
-        for (const auto& layout : layouts) {
-            if (!filled && adr.find(layout.placeholder) != std::wstring::npos) {
-                C_Notation::ReplaceAll(adr, layout.placeholder, C_Notation::Hex2(layout.value));
-                filled = true;
-            }
-        }
-        if (!filled)
-            C_Notation::ReplaceAll(adr, L"__ClockResolvalue", C_Notation::Hex2(v.clockResolution.plain));
-        C_Notation::ReplaceAll(adr, L"__ADCclock_C", v.clockComment);
-        C_Notation::ReplaceAll(adr, L"__ADCRes_C", v.resolutionText);
         // One block for two settings: marked as the clock when that was changed last.
         const bool clockMarked = run.Read().Settings().IsMarked(run.Unit(), standard::kClockText) != 0;
-        run.Emit(clockMarked ? standard::kClockText : standard::kResolution.textItem, adr);
+        run.Emit(clockMarked ? standard::kClockText : standard::kResolution.textItem,
+                 FilledAdr(run.Template(L"ADRCodeGen"), v));
     }
     if (v.reference != kNoVrefh) {
         C_ConverterBlock::Emit(run, standard::kVrefhText, L"InterVREFHCodeGen",
