@@ -90,6 +90,22 @@ typedef struct {
 #define FLRAML TK8_SFR(0xBB) /* RAM address of the words to program, low byte */
 #define FLCNT  TK8_SFR(0xBC) /* word count (bits 7..3, 0 means 32), RAM address bits 9..8 (bits 1..0) */
 
+/* ADC. ADM: ADENB (7), ADS (6, start), EOC (5, conversion done), GCHS (4,
+   channel input on), CHS2..0 (2..0). ADR: ADCKS1 (6), ADLEN (5: 0 8-bit,
+   1 12-bit), ADCKS0 (4), the low result bits (3..0). VREFH: EVHENB (7:
+   VREFH from its pin), VHS1..0 (1..0: 00 2.0V, 01 3.0V, 10 4.0V, 11 VDD). */
+#define ADM     TK8_SFR(0xE1) /* ADC mode and channel */
+#define ADB     TK8_SFR(0xE2) /* ADC result, high byte */
+#define ADR     TK8_SFR(0xE3) /* ADC clock, resolution, low result bits */
+#define VREFH   TK8_SFR(0xE4) /* ADC reference */
+#define FADENB  TK8_BIT(0xE1, 7)
+#define FADS    TK8_BIT(0xE1, 6)
+#define FEOC    TK8_BIT(0xE1, 5)
+#define FGCHS   TK8_BIT(0xE1, 4)
+#define FEVHENB TK8_BIT(0xE4, 7)
+#define FADCIRQ TK8_BIT(0xC8, 3) /* INTRQ */
+#define FADCIEN TK8_BIT(0xC9, 3) /* INTEN */
+
 #endif
 
 /* Comparators CMP0..CMP2 (normal variant). CMPnM: CMnEN (bit 7), CMnOEN
