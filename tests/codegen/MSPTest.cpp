@@ -145,6 +145,28 @@ TEST(MSPGenerator, WithoutSettingsWritesTheFrameOnly)
     EXPECT_STREQ(generator.BuildInterruptCode(kCodeTypeAsm), L"");
 }
 
+// Any nonzero interrupt value writes the interrupt enable block; only 1 adds
+// the interrupt routine.
+TEST(MSPGenerator, InterruptRoutineOnlyForOne)
+{
+    struct Row {
+        const wchar_t* interrupt;
+        bool block;
+        bool routine;
+    };
+    const Row rows[] = {{L"0", false, false}, {L"1", true, true}, {L"3", true, false}};
+    for (const Row& row : rows) {
+        C_MSPCodeGen generator;
+        C_SingleUnitHarness harness(generator, "msp");
+        harness.Load("master.ini");
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.interrupt)));
+        harness.fixture.settings.Set(items::kInterrupt, row.interrupt);
+        generator.GenerateCode(0);
+        EXPECT_EQ(generator.StoredText(kStoredCodeAsm).find(L"B0BSET FMSPIEN") != std::wstring::npos, row.block);
+        EXPECT_EQ(!generator.InterruptText(kInterruptC).empty(), row.routine);
+    }
+}
+
 TEST(MSPGenerator, DeclarationAndMainCall)
 {
     C_MSPCodeGen generator;

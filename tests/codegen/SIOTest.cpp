@@ -261,6 +261,29 @@ TEST(SIOGenerator, WithoutSettingsWritesTheFrameOnly)
     EXPECT_STREQ(generator.BuildInterruptCode(kCodeTypeC), L"");
 }
 
+// Any nonzero interrupt value writes the interrupt enable block; only 1 adds
+// the interrupt routine.
+TEST(SIOGenerator, InterruptRoutineOnlyForOne)
+{
+    struct Row {
+        const wchar_t* interrupt;
+        bool block;
+        bool routine;
+    };
+    const Row rows[] = {{L"0", false, false}, {L"1", true, true}, {L"2", true, false}, {L"-1", true, false}};
+    for (const Row& row : rows) {
+        C_SIOCodeGen generator;
+        C_SingleUnitHarness harness(generator, "sio");
+        harness.Load("master.ini");
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.interrupt)));
+        harness.fixture.settings.Set(items::kInterrupt, row.interrupt);
+        generator.GenerateCode(0);
+        EXPECT_EQ(generator.StoredText(kStoredCodeC).find(L"FSIOIEN = 1;") != std::wstring::npos, row.block);
+        EXPECT_EQ(!generator.InterruptText(kInterruptC).empty(), row.routine);
+        EXPECT_EQ(!generator.InterruptText(kInterruptAsm).empty(), row.routine);
+    }
+}
+
 TEST(SIOGenerator, DeclarationAndMainCall)
 {
     C_SIOCodeGen generator;
