@@ -1,5 +1,8 @@
 #include "C_SIOCodeGen.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "C_ClockRules.h"
 #include "C_Notation.h"
 #include "SIOItems.h"
@@ -100,17 +103,13 @@ S_SIOValues C_SIOCodeGen::Compute(const C_SettingsReader& sio, I_PeripheralSetti
 
     I_PeripheralSettings& s = sio.Settings();
     v.interruptMarked = IsMarked(&s, 0, items::kInterrupt);
-    v.modeMarked = false;
-    for (const int item : kModeMarkItems)
-        v.modeMarked = v.modeMarked || IsMarked(&s, 0, item);
-    v.controlMarked = false;
-    v.hasControl = true;
-    if (IsMarked(&s, 0, items::kControlBit1.textItem))
-        v.controlMarked = true;
-    else if (sio.HasChoice(items::kControlBit0))
-        v.controlMarked = IsMarked(&s, 0, items::kControlBit0.textItem);
-    else
-        v.hasControl = false;
+    v.modeMarked = std::any_of(std::begin(kModeMarkItems), std::end(kModeMarkItems),
+                               [&s](int item) { return IsMarked(&s, 0, item); });
+    // SIOC is written with bit 1's marks when bit 1 was changed last, else
+    // with bit 0's marks when bit 0's choice is in its list.
+    const bool bit1Marked = IsMarked(&s, 0, items::kControlBit1.textItem);
+    v.hasControl = bit1Marked || sio.HasChoice(items::kControlBit0);
+    v.controlMarked = bit1Marked || (v.hasControl && IsMarked(&s, 0, items::kControlBit0.textItem));
     v.enableMarked = IsMarked(&s, 0, items::kEnable);
     return v;
 }
