@@ -160,3 +160,35 @@ typedef struct {
 #define FURXPEN TK8_BIT(0xA4, 6) /* check the parity bit */
 #define FURXPS  TK8_BIT(0xA4, 5) /* parity: 0 even, 1 odd */
 #endif
+
+/* SIO, MSP, IR output and RFC. */
+#ifndef TK8P2711_SERIAL_H
+#define TK8P2711_SERIAL_H
+
+#define SIOM    TK8_SFR(0xF0) /* SIO mode: SIORATE3..0 (7..4, Fcpu divider), SIOLSB (3), SCKMD (2), CPOL (1), CPHA (0) */
+#define SIOC    TK8_SFR(0xF1) /* SIO control: SIOENB (7), SDOOD (1), SIORX (0) */
+#define SIOB    TK8_SFR(0xF2) /* SIO data buffer */
+#define MSPSTAT TK8_SFR(0xF3) /* MSP status: MSPSMB (6), MSPSLW (5); the other bits report bus events */
+#define MSPM1   TK8_SFR(0xF4) /* MSP mode 1: MSPENB (7), MSPCKP (4), MSPMST (3), MSPA10 (0) */
+#define MSPM2   TK8_SFR(0xF5) /* MSP mode 2: MSPGCEN (7), MSPSTR (3) */
+#define MSPBUF  TK8_SFR(0xF6) /* MSP data buffer */
+#define MSPADR  TK8_SFR(0xF7) /* MSP slave address */
+#define IRC     TK8_SFR(0xF8) /* IR carrier interval (Fcpu counts) */
+#define IRR     TK8_SFR(0xF9) /* IR auto-load time */
+#define IRD     TK8_SFR(0xFA) /* IR carrier duty (counts high) */
+#define IRCTL   TK8_SFR(0xFB) /* IR control: FIRCAREN (1), FIROUTEN (0) */
+#define RFCM    TK8_SFR(0xFC) /* RFC mode: RFCENB (7), RFCCH2..0 (3..1), RFCSTART (0) */
+#define INTRQ1  TK8_SFR(0xFE) /* interrupt request flags 2: FMSPIRQ (1), FSIOIRQ (0) */
+#define INTEN1  TK8_SFR(0xFF) /* interrupt enables 2: FMSPIEN (1), FSIOIEN (0) */
+
+#define FSIOENB   TK8_BIT(0xF1, 7) /* SIO on */
+#define FMSPENB   TK8_BIT(0xF4, 7) /* MSP on */
+#define FIROUTEN  TK8_BIT(0xFB, 0) /* the IR pin is the IR output */
+#define FIRCAREN  TK8_BIT(0xFB, 1) /* the carrier drives the IR output */
+#define FRFCSTART TK8_BIT(0xFC, 0) /* RFC starts counting */
+#define FSIOIRQ   TK8_BIT(0xFE, 0)
+#define FMSPIRQ   TK8_BIT(0xFE, 1)
+#define FSIOIEN   TK8_BIT(0xFF, 0)
+#define FMSPIEN   TK8_BIT(0xFF, 1)
+
+#endif
