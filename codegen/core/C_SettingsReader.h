@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ChoiceItems.h"
 #include "I_PeripheralSettings.h"
 
 namespace tk8::emitra {
@@ -21,6 +22,12 @@ public:
     std::wstring Text(int item) const;
     // The register bits of a choice: GetChoiceValue(valueItem, GetChoiceIndex(indexList, textItem), 2), low byte.
     unsigned Choice(int indexList, int valueItem, int textItem) const;
+    unsigned Choice(const tk8::items::S_ChoiceItems& choice) const
+    {
+        return Choice(choice.indexList, choice.valueItem, choice.textItem);
+    }
+    // Whether the chosen text is one of the list's entries (GetChoiceIndex is not -1).
+    bool HasChoice(const tk8::items::S_ChoiceItems& choice) const;
 
 private:
     I_PeripheralSettings* m_settings;

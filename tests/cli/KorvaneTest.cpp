@@ -277,8 +277,8 @@ TEST_F(KorvaneTest, ProjectAndChipErrors)
         {"generate Ghost.kvp", 1, "error: Failed to read chip file - " KORVANE_BIN_DIR "/Configs/TK8Q9999.ini\n"},
         {"chips --configs nowhere", 1, "error: Configs folder not found - nowhere\n"},
         {"generate Sample/Sample.kvp --configs nowhere", 1, "error: Configs folder not found - nowhere\n"},
-        {"add Sample/Sample.kvp 5", 1,
-         "error: The chip has no peripheral 5 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
+        {"add Sample/Sample.kvp 13", 1,
+         "error: The chip has no peripheral 13 - " KORVANE_BIN_DIR "/Configs/TK8P2711.ini\n"},
         {"generate Escape.kvp", 1, "error: Invalied TK8Korvane Project\n"},
         // TK8P2711 lists the timer units 0, 1, 4 and 5; the operation mode has unit 0 only.
         {"add Sample/Sample.kvp Tickwave --unit 7", 1,

@@ -33,7 +33,7 @@ constexpr S_Expected kGenerators[] = {
     {1, "OperationMode", 1, true, true, true, false},
     {2, "Pinrow", 6, false, true, false, false},
     {3, "Tickwave", 8, true, true, true, true},
-    {4, "ADC_DA", 2, false, true, true, true},
+    {4, "ADC_DA", 2, true, true, true, true}, // its own main call, per enabled unit
     {5, "SIO", 1, true, true, true, true},
     {6, "MSP", 1, true, true, true, true},
     {7, "UART", 3, true, true, true, true},

@@ -122,16 +122,40 @@ TEST_F(StoredCodeTest, RegenerateStoredRebuildsOnlyGeneratorsWithCCode)
     EXPECT_EQ(facade->Generator(kLCDId)->StoredText(kStoredCodeAsm), L"LCD_Init:\\B0BSET FLCDEN\\ret//");
 }
 
+// A generator whose function text is still the base's (null), with the SIO's
+// stored-code rows: it stands for any generator that cannot build its code.
+const C_CodeTable& NoTemplates()
+{
+    static const C_CodeTable table([](C_CodeTable&) {});
+    return table;
+}
+
+constexpr S_GeneratorDescription kNoTextDescription{
+    .id = kSIOId,
+    .storedSection = L"SIO Code",
+    .unitFlagSection = L"SIO Code",
+    .unitFlagKey = L"CodeGen",
+    .generateCode = E_SlotRule::kStandard,
+    .functionCode = E_SlotRule::kStandard,
+    .templates = NoTemplates,
+};
+
+class C_NoTextCodeGen : public C_Emitra {
+public:
+    C_NoTextCodeGen() : C_Emitra(kNoTextDescription) {}
+};
+
 TEST_F(StoredCodeTest, RegeneratingAGeneratorThatBuildsNoTextKeepsItsStoredCode)
 {
-    // SIO builds no function text of its own yet: reopening a project with SIO
-    // code must not wipe that code from the main file.
-    LoadFixtureTemplates();
+    // Reopening a project must not wipe code a generator cannot build again
+    // from the main file.
+    C_NoTextCodeGen generator;
     const std::wstring file = Data("stored/project.cg");
-    facade->LoadStoredCode(file.c_str());
-    facade->RegenerateStored(file.c_str());
-    EXPECT_EQ(facade->Generator(kSIOId)->StoredText(kStoredCodeC), L"void SIO_Init(void)/{$\\SIOM = 0x80;$/}//");
-    EXPECT_EQ(facade->Generator(kSIOId)->StoredText(kStoredCodeAsm), L"SIO_Init:$\\MOV A, #0x80\\B0MOV SIOM, A$\\ret//");
+    generator.LoadStoredCode(file.c_str());
+    generator.GenerateCode(0);
+    EXPECT_EQ(generator.StoredText(kStoredCodeC), L"void SIO_Init(void)/{$\\SIOM = 0x80;$/}//");
+    EXPECT_EQ(generator.StoredText(kStoredCodeAsm), L"SIO_Init:$\\MOV A, #0x80\\B0MOV SIOM, A$\\ret//");
+    EXPECT_EQ(generator.IsModified(), 0);
 }
 
 TEST_F(StoredCodeTest, SwitchingTheCodeTypeShowsTheOtherStoredCode)

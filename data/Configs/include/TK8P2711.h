@@ -85,6 +85,22 @@
 #define FLRAML TK8_SFR(0xBB) /* RAM address of the words to program, low byte */
 #define FLCNT  TK8_SFR(0xBC) /* word count (bits 7..3, 0 means 32), RAM address bits 9..8 (bits 1..0) */
 
+/* ADC. ADM: ADENB (7), ADS (6, start), EOC (5, conversion done), GCHS (4,
+   channel input on), CHS2..0 (2..0). ADR: ADCKS1 (6), ADLEN (5: 0 8-bit,
+   1 12-bit), ADCKS0 (4), the low result bits (3..0). VREFH: EVHENB (7:
+   VREFH from its pin), VHS1..0 (1..0: 00 2.0V, 01 3.0V, 10 4.0V, 11 VDD). */
+#define ADM     TK8_SFR(0xE1) /* ADC mode and channel */
+#define ADB     TK8_SFR(0xE2) /* ADC result, high byte */
+#define ADR     TK8_SFR(0xE3) /* ADC clock, resolution, low result bits */
+#define VREFH   TK8_SFR(0xE4) /* ADC reference */
+#define FADENB  TK8_BIT(0xE1, 7)
+#define FADS    TK8_BIT(0xE1, 6)
+#define FEOC    TK8_BIT(0xE1, 5)
+#define FGCHS   TK8_BIT(0xE1, 4)
+#define FEVHENB TK8_BIT(0xE4, 7)
+#define FADCIRQ TK8_BIT(0xC8, 3) /* INTRQ */
+#define FADCIEN TK8_BIT(0xC9, 3) /* INTEN */
+
 #endif
 
 /* Comparators CMP0..CMP2 (normal variant). CMPnM: CMnEN (bit 7), CMnOEN
@@ -138,4 +154,36 @@
 #define FURXEN  TK8_BIT(0xA4, 7) /* receiver on */
 #define FURXPEN TK8_BIT(0xA4, 6) /* check the parity bit */
 #define FURXPS  TK8_BIT(0xA4, 5) /* parity: 0 even, 1 odd */
+#endif
+
+/* SIO, MSP, IR output and RFC. */
+#ifndef TK8P2711_SERIAL_H
+#define TK8P2711_SERIAL_H
+
+#define SIOM    TK8_SFR(0xF0) /* SIO mode: SIORATE3..0 (7..4, Fcpu divider), SIOLSB (3), SCKMD (2), CPOL (1), CPHA (0) */
+#define SIOC    TK8_SFR(0xF1) /* SIO control: SIOENB (7), SDOOD (1), SIORX (0) */
+#define SIOB    TK8_SFR(0xF2) /* SIO data buffer */
+#define MSPSTAT TK8_SFR(0xF3) /* MSP status: MSPSMB (6), MSPSLW (5); the other bits report bus events */
+#define MSPM1   TK8_SFR(0xF4) /* MSP mode 1: MSPENB (7), MSPCKP (4), MSPMST (3), MSPA10 (0) */
+#define MSPM2   TK8_SFR(0xF5) /* MSP mode 2: MSPGCEN (7), MSPSTR (3) */
+#define MSPBUF  TK8_SFR(0xF6) /* MSP data buffer */
+#define MSPADR  TK8_SFR(0xF7) /* MSP slave address */
+#define IRC     TK8_SFR(0xF8) /* IR carrier interval (Fcpu counts) */
+#define IRR     TK8_SFR(0xF9) /* IR auto-load time */
+#define IRD     TK8_SFR(0xFA) /* IR carrier duty (counts high) */
+#define IRCTL   TK8_SFR(0xFB) /* IR control: FIRCAREN (1), FIROUTEN (0) */
+#define RFCM    TK8_SFR(0xFC) /* RFC mode: RFCENB (7), RFCCH2..0 (3..1), RFCSTART (0) */
+#define INTRQ1  TK8_SFR(0xFE) /* interrupt request flags 2: FMSPIRQ (1), FSIOIRQ (0) */
+#define INTEN1  TK8_SFR(0xFF) /* interrupt enables 2: FMSPIEN (1), FSIOIEN (0) */
+
+#define FSIOENB   TK8_BIT(0xF1, 7) /* SIO on */
+#define FMSPENB   TK8_BIT(0xF4, 7) /* MSP on */
+#define FIROUTEN  TK8_BIT(0xFB, 0) /* the IR pin is the IR output */
+#define FIRCAREN  TK8_BIT(0xFB, 1) /* the carrier drives the IR output */
+#define FRFCSTART TK8_BIT(0xFC, 0) /* RFC starts counting */
+#define FSIOIRQ   TK8_BIT(0xFE, 0)
+#define FMSPIRQ   TK8_BIT(0xFE, 1)
+#define FSIOIEN   TK8_BIT(0xFF, 0)
+#define FMSPIEN   TK8_BIT(0xFF, 1)
+
 #endif
