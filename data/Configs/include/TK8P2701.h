@@ -1,0 +1,59 @@
+/* TK8P2701: the registers and bits of TK8 8-bit microcontroller, 1K words ROM, 64 bytes RAM, T0 and TC0. */
+#ifndef TK8P2701_H
+#define TK8P2701_H
+
+#include "TK8Core.h"
+
+/* System registers. INTRQ/INTEN: interrupt requests and enables of the
+   timers and the ADC; STKP bit 7 is the global interrupt enable. */
+#define INTRQ TK8_SFR(0xC8) /* interrupt request flags */
+#define INTEN TK8_SFR(0xC9) /* interrupt enables */
+#define OSCM  TK8_SFR(0xCA) /* oscillator mode: CPUM1..0 (4..3), CLKMD (2), STPHX (1) */
+#define WDTR  TK8_SFR(0xCC) /* watchdog clear: write 0x5A */
+#define STKP  TK8_SFR(0xDF) /* stack pointer; bit 7 is GIE */
+#define FADCIRQ TK8_BIT(0xC8, 3) /* ADC conversion done */
+#define FT0IRQ  TK8_BIT(0xC8, 4)
+#define FT1IRQ  TK8_BIT(0xC8, 5)
+#define FTC0IRQ TK8_BIT(0xC8, 6)
+#define FTC1IRQ TK8_BIT(0xC8, 7)
+#define FADCIEN TK8_BIT(0xC9, 3)
+#define FT0IEN  TK8_BIT(0xC9, 4)
+#define FT1IEN  TK8_BIT(0xC9, 5)
+#define FTC0IEN TK8_BIT(0xC9, 6)
+#define FTC1IEN TK8_BIT(0xC9, 7)
+#define FCPUM1  TK8_BIT(0xCA, 4)
+#define FCPUM0  TK8_BIT(0xCA, 3)
+#define FCLKMD  TK8_BIT(0xCA, 2) /* system clock: 0 fast, 1 slow */
+#define FSTPHX  TK8_BIT(0xCA, 1) /* external high-speed oscillator stop */
+#define FGIE    TK8_BIT(0xDF, 7) /* global interrupt enable */
+
+/* Operation modes (CPUM1..0: 00 normal, 01 sleep, 10 green; CLKMD 1: slow) */
+#define Slow2Normal (FCLKMD = 0)
+#define SlowMode    (FCLKMD = 1)
+#define SleepMode   (FCPUM0 = 1)
+#define GreenMode   (FCPUM1 = 1)
+
+/* Timers. The rate fields sit in bits 6..4 (divider 256 >> rate for T0 and
+   the timer/counters, 128 >> rate for T1). Write T1CH before T1CL. */
+#define T0M   TK8_SFR(0xD0) /* T0 mode: T0RATE2..0 (6..4, Fcpu/256 .. Fcpu/2), T0RTC (0) */
+#define T0C   TK8_SFR(0xD1) /* T0 count, up to the overflow at 256 */
+#define TC0M  TK8_SFR(0xD5) /* TC0 mode: RATE2..0 (6..4), external clock (3), Fhosc (2), OUT (1), PWM (0) */
+#define TC0C  TK8_SFR(0xD6) /* TC0 count */
+#define TC0R  TK8_SFR(0xD7) /* TC0 reload */
+#define TC0D  TK8_SFR(0xD8) /* TC0 PWM duty: the output goes low at this count */
+#define TMCTL TK8_SFR(0xDD) /* timer enables (3..0), green-mode run (5..4), PWM pin outputs (7..6) */
+#define FT0RTC  TK8_BIT(0xD0, 0) /* T0 counts the 32768 Hz crystal */
+#define FTC0CKS TK8_BIT(0xD5, 3) /* count the TC0 pin */
+#define FALOAD0 TK8_BIT(0xD5, 2) /* auto-reload (Fcpu and pin clocks) */
+#define FTC0OUT TK8_BIT(0xD5, 1) /* buzzer output; PWM period bit 0 in PWM mode */
+#define FPWM0   TK8_BIT(0xD5, 0) /* PWM mode */
+#define FT0ENB  TK8_BIT(0xDD, 0)
+#define FT1ENB  TK8_BIT(0xDD, 1)
+#define FTC0ENB TK8_BIT(0xDD, 2)
+#define FTC1ENB TK8_BIT(0xDD, 3)
+#define FTC0GN  TK8_BIT(0xDD, 4) /* TC0 keeps counting in green mode */
+#define FTC1GN  TK8_BIT(0xDD, 5)
+#define FPWM0OE TK8_BIT(0xDD, 6) /* PWM0 drives its pin */
+#define FPWM1OE TK8_BIT(0xDD, 7)
+
+#endif
