@@ -29,7 +29,7 @@ struct S_Expected {
 constexpr S_Expected kGenerators[] = {
     {0, "Common", 1, false, false, true, true},
     {1, "OperationMode", 1, false, true, true, false},
-    {2, "Pinrow", 6, false, true, false, false},
+    {2, "Pinrow", 6, true, true, true, true},
     {3, "Tickwave", 8, true, true, true, true},
     {4, "ADC_DA", 2, false, true, true, true},
     {5, "SIO", 1, true, true, true, true},
