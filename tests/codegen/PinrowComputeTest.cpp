@@ -213,6 +213,33 @@ TEST(PinrowCompute, ExternalInterruptsAndTheirEdgeRegister)
     }
 }
 
+// Text settings that fail the test when a choice value is asked for at a
+// negative index: a settings object need not guard its lists against one.
+class C_StrictChoices : public C_TextSettings {
+public:
+    int GetChoiceValue(int valueItem, int index, int radix) override
+    {
+        EXPECT_GE(index, 0) << "choice value asked at index " << index << " of item " << valueItem;
+        return C_TextSettings::GetChoiceValue(valueItem, index, radix);
+    }
+};
+
+TEST(PinrowCompute, AnEdgeNotAmongTheChoicesIsNeverLookedUpAtIndexMinusOne)
+{
+    C_StrictChoices s;
+    for (const pinrow::S_ExternalInterruptItems& pin : pinrow::kExternalInterrupts) {
+        s.Set(pin.enable, L"1");
+        s.Set(pin.edge.indexList, L"Falling|Rising");
+        s.Set(pin.edge.valueItem, L"01|10");
+    }
+    s.Set(kPin0.edge.textItem, L"Rising");  // index 1
+    s.Set(kPin1.edge.textItem, L"Sideways"); // not offered: index -1
+    // kPin2's text is missing altogether: index -1
+    const S_PortValues v = C_PinrowPortDriver::Compute(C_SettingsReader(s), 0);
+    EXPECT_EQ(v.edge.bits, (std::array<unsigned, 3>{2, 0, 0}));
+    EXPECT_EQ(v.edge.bytes.all, 0x02u);
+}
+
 // ---- Fragments from values ----
 
 using Templates = std::map<std::pair<std::wstring, std::wstring>, std::wstring>;

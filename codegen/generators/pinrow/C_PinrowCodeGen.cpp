@@ -1,6 +1,8 @@
 #include "C_PinrowCodeGen.h"
 
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "C_Notation.h"
 #include "C_PinrowPortDriver.h"

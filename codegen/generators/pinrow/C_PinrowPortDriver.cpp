@@ -17,6 +17,9 @@ constexpr int kLiveUpdateMode = 1;
 // An external interrupt is on only when its enable is exactly 1.
 constexpr int kEnabled = 1;
 constexpr int kFirstPin = 0;
+// Choice values are written as binary digits; a register takes their low byte.
+constexpr int kChoiceRadix = 2;
+constexpr unsigned kByteMask = 0xFFu;
 
 // The comment of each pin in the edge template: its edge name goes in when
 // the pin's interrupt is on; otherwise its phrase, with the comma that
@@ -54,12 +57,15 @@ std::wstring ListItem(orlith::common::I_PeripheralSettings& settings, int list, 
     return text != nullptr ? std::wstring(text) : std::wstring();
 }
 
-// The pin's two edge-select bits; 0 when its chosen edge is not among the choices.
+// The pin's two edge-select bits, as the low byte of the chosen entry's
+// value; 0 when the chosen edge is not among the choices (index -1), which is
+// never handed on as an index.
 unsigned EdgeBits(const C_SettingsReader& read, const pinrow::S_ChoiceItems& choice)
 {
-    if (read.Settings().GetChoiceIndex(choice.indexList, choice.textItem) < 0)
+    const int index = read.Settings().GetChoiceIndex(choice.indexList, choice.textItem);
+    if (index < 0)
         return 0;
-    return read.Choice(choice.indexList, choice.valueItem, choice.textItem);
+    return static_cast<unsigned>(read.Settings().GetChoiceValue(choice.valueItem, index, kChoiceRadix)) & kByteMask;
 }
 
 bool Marked(const C_SettingsReader& read, int port, int item)
