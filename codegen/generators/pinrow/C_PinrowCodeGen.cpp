@@ -84,11 +84,12 @@ C_PinrowCodeGen::C_PinrowCodeGen()
 const wchar_t* C_PinrowCodeGen::GetPreviewCode()
 {
     m_preview.clear();
-    if (I_PeripheralSettings* settings = Settings(); settings != nullptr) {
-        m_preview = Pass(*settings, [this, settings](int port, int codeType) {
-                        return BuildPort(*settings, port, codeType);
-                    }).Preview(CodeType());
-    }
+    I_PeripheralSettings* settings = Settings();
+    if (settings == nullptr)
+        return m_preview.c_str();
+    // Built afresh and not cached: the preview is of the page's port as it is now.
+    const auto build = [this, settings](int port, int codeType) { return BuildPort(*settings, port, codeType); };
+    m_preview = Pass(*settings, build).Preview(CodeType());
     return m_preview.c_str();
 }
 
@@ -98,16 +99,18 @@ const wchar_t* C_PinrowCodeGen::BuildFunctionCode(int codeType, int flag)
     I_PeripheralSettings* settings = Settings();
     if (settings == nullptr)
         return m_function.c_str();
+    // While the port page is open only the port on it changes, so the other
+    // ports keep the code they were last built with.
     const bool pageShown = IsActivePeripheral();
-    const auto code = [this, settings, pageShown, flag](int port, int language) {
+    const auto portCode = [this, settings, pageShown, flag](int port, int language) {
         std::wstring& cached = m_portCache[static_cast<std::size_t>(CacheIndex(port, language))];
         if (!pageShown || settings->IsUnitShown(port) != 0 || flag != 0)
             cached = BuildPort(*settings, port, language);
         return cached;
     };
     const int language = Language(codeType);
-    m_function = Pass(*settings, code).Function(language, PairTemplate(language, kMainSection, L"FunCodeGen"),
-                                                E_ShownMark::kEachShownUnit, pageShown);
+    m_function = Pass(*settings, portCode).Function(language, PairTemplate(language, kMainSection, L"FunCodeGen"),
+                                                    E_ShownMark::kEachShownUnit, pageShown);
     return m_function.c_str();
 }
 
@@ -141,6 +144,7 @@ std::wstring C_PinrowCodeGen::BuildPort(I_PeripheralSettings& settings, int port
     return C_PinrowPortDriver::Run(C_SettingsReader(settings), port, Language(codeType), m_templates);
 }
 
+// Per port, the C code and then the assembly code.
 int C_PinrowCodeGen::CacheIndex(int port, int codeType)
 {
     return 2 * port + (codeType == kCodeTypeC ? 0 : 1);
