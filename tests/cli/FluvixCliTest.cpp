@@ -1,62 +1,20 @@
 // The flash functions of the shipped chip as a build script gets them from
 // korvane: each command a process of its own, so the unit text cache is
 // rebuilt from the project every time and must agree with what was shown.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "GoldenFile.h"
+#include "KorvaneFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace tk8::cli::test;
 using tk8::test::CompareWithGoldenFile;
 
-const fs::path kKorvane = fs::path(KORVANE_BIN_DIR) / "korvane";
-const fs::path kData = fs::path(KORVANE_TEST_DATA);
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct S_Run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-class FluvixCliTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "korvane-flash-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs korvane in the temporary folder with the arguments (shell words).
-    S_Run Run(const std::string& arguments)
-    {
-        const std::string command = "cd '" + dir.string() + "' && '" + kKorvane.string() + "' " + arguments +
-                                    " >'" + (dir / ".out").string() + "' 2>'" + (dir / ".err").string() + "'";
-        const int raw = std::system(command.c_str());
-        S_Run result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir / ".out"), Read(dir / ".err")};
-        fs::remove(dir / ".out");
-        fs::remove(dir / ".err");
-        return result;
-    }
-
-    fs::path dir;
-};
+using FluvixCliTest = KorvaneTest;
+using S_Run = Result;
 
 // Erase at 1a (0x00, 0x1A), then Program of 5 words from RAM 1A0: FLCNT =
 // 5 * 8 | 0x1A0 >> 8 = 0x29. Erase keeps its code while the Program page is

@@ -31,7 +31,7 @@ struct S_Expected {
 constexpr S_Expected kGenerators[] = {
     {0, "Common", 1, false, false, true, true},
     {1, "OperationMode", 1, true, true, true, false},
-    {2, "Pinrow", 6, false, true, false, false},
+    {2, "Pinrow", 6, true, true, true, true},
     {3, "Tickwave", 8, true, true, true, true},
     {4, "ADC_DA", 2, true, true, true, true}, // its own main call, per enabled unit
     {5, "SIO", 1, true, true, true, true},

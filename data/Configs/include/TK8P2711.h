@@ -187,3 +187,38 @@
 #define FMSPIEN   TK8_BIT(0xFF, 1)
 
 #endif
+
+/* I/O ports P0, P1, P2 and P5; bit n of a port register is pin Pn.n.
+   PnM: 1 output, 0 input. PnUR: 1 pull-up on. PnDR: output levels.
+   P1OC: 1 open-drain output. P1W: 1 a change on the pin wakes the chip.
+   PEDGE: edges of the external interrupts INT0..INT2 on P0.0..P0.2, two
+   bits each (P0.0 bits 1..0, P0.1 bits 3..2, P0.2 bits 5..4): 01 falling,
+   10 rising, 11 both. */
+#ifndef TK8P2711_PORTS_H
+#define TK8P2711_PORTS_H
+
+#define P0M   TK8_SFR(0x80)
+#define P1M   TK8_SFR(0x81)
+#define P2M   TK8_SFR(0x82)
+#define P5M   TK8_SFR(0x85)
+#define PEDGE TK8_SFR(0x8F)
+#define P0UR  TK8_SFR(0x90)
+#define P1UR  TK8_SFR(0x91)
+#define P2UR  TK8_SFR(0x92)
+#define P5UR  TK8_SFR(0x95)
+#define P1OC  TK8_SFR(0x96)
+#define P1W   TK8_SFR(0x97)
+#define P0DR  TK8_SFR(0x98)
+#define P1DR  TK8_SFR(0x99)
+#define P2DR  TK8_SFR(0x9A)
+#define P5DR  TK8_SFR(0x9D)
+
+/* External interrupt requests (INTRQ) and enables (INTEN) */
+#define FP00IRQ TK8_BIT(0xC8, 0) /* INT0, P0.0 */
+#define FP01IRQ TK8_BIT(0xC8, 1) /* INT1, P0.1 */
+#define FP02IRQ TK8_BIT(0xC8, 2) /* INT2, P0.2 */
+#define FP00IEN TK8_BIT(0xC9, 0)
+#define FP01IEN TK8_BIT(0xC9, 1)
+#define FP02IEN TK8_BIT(0xC9, 2)
+
+#endif

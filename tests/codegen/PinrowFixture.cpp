@@ -1,0 +1,53 @@
+#include "PinrowFixture.h"
+
+#include "CmText.h"
+#include "PinrowItems.h"
+#include "support/Golden.h"
+
+namespace tk8::emitra::test {
+
+void LoadPinrowFixture(const std::string& name, S_SettingsFixture& fixture)
+{
+    ReadSettingsFixture(ReadDataFile("pinrow/" + name), kPinrowId, fixture);
+}
+
+C_PinrowHarness::C_PinrowHarness(C_TextSettings& portSettings) : settings(portSettings)
+{
+    provider.settings[kPinrowId] = &settings;
+    provider.activePeripheral = -1;
+    generator.SetSettingsProvider(&provider);
+    const std::wstring base = orlith::common::CmFromUtf8(std::string(KORVANE_TEST_DATA) + "/pinrow/CodeGen.ini");
+    generator.LoadTemplateFile(base.c_str(), false);
+}
+
+void C_PinrowHarness::EnableUnits(const std::vector<int>& units)
+{
+    for (int unit = 0; unit < tk8::items::pinrow::kPortCount; ++unit)
+        generator.SetUnitCodeGen(unit, 0);
+    for (const int unit : units)
+        generator.SetUnitCodeGen(unit, 1);
+}
+
+void C_PinrowHarness::ShowPort(int port)
+{
+    settings.shownUnits.clear();
+    if (port < 0) {
+        provider.activePeripheral = kTickwaveId;
+        return;
+    }
+    provider.activePeripheral = kPinrowId;
+    settings.pageType = port;
+    settings.shownUnits.insert(port);
+}
+
+std::wstring C_PinrowHarness::Function(int codeType) const
+{
+    return generator.StoredText(codeType == kCodeTypeC ? kStoredCodeC : kStoredCodeAsm);
+}
+
+std::string ComparePinrowGolden(const std::wstring& actual, const std::string& name)
+{
+    return CompareWithPlainGolden(actual, "pinrow/" + name);
+}
+
+} // namespace tk8::emitra::test
