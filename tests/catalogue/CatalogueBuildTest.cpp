@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +123,32 @@ TEST_P(CatalogueBuildTest, EveryUnitCompilesAndAssembles)
     }
     const std::string changed = BuildAndCheck(chip + " with " + chip + ".set");
     EXPECT_NE(changed, defaults) << chip << ".set changes nothing in the generated C";
+}
+
+// The init code runs on the host with registers shown by address: every
+// register of the chip's header has an address of its own, and every bit
+// lies in a register the header declares, at a bit no other name takes.
+TEST_P(CatalogueBuildTest, HeaderGivesEveryRegisterAnAddressOfItsOwn)
+{
+    const std::string chip = GetParam();
+    const std::string header = Read(kBin / "Configs" / "include" / (chip + ".h"));
+    ASSERT_FALSE(header.empty()) << "no header for " << chip;
+    const std::regex registerLine(R"(#define\s+(\w+)\s+TK8_SFR\((0x[0-9A-Fa-f]+)\))");
+    const std::regex bitLine(R"(#define\s+(\w+)\s+TK8_BIT\((0x[0-9A-Fa-f]+),\s*([0-7])\))");
+    std::map<unsigned long, std::string> registers;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), registerLine); it != std::sregex_iterator(); ++it) {
+        const unsigned long address = std::stoul((*it)[2].str(), nullptr, 16);
+        const auto [where, added] = registers.emplace(address, (*it)[1].str());
+        EXPECT_TRUE(added) << chip << ": " << (*it)[1] << " and " << where->second << " share " << (*it)[2];
+    }
+    EXPECT_FALSE(registers.empty()) << chip;
+    std::map<std::pair<unsigned long, int>, std::string> bits;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), bitLine); it != std::sregex_iterator(); ++it) {
+        const unsigned long address = std::stoul((*it)[2].str(), nullptr, 16);
+        EXPECT_TRUE(registers.count(address)) << chip << ": " << (*it)[1] << " lies in no declared register";
+        const auto [where, added] = bits.emplace(std::make_pair(address, std::stoi((*it)[3].str())), (*it)[1].str());
+        EXPECT_TRUE(added) << chip << ": " << (*it)[1] << " and " << where->second << " are one bit";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedChips, CatalogueBuildTest, ::testing::ValuesIn(ShippedChips()),
