@@ -102,6 +102,12 @@ protected:
         return Read(project / "P.c");
     }
 
+    std::string GeneratedFiles() const
+    {
+        const fs::path project = m_folder.Native() / "P";
+        return Read(project / "P.c") + Read(project / "P.asm");
+    }
+
     TempFolder m_folder;
 };
 
@@ -115,11 +121,19 @@ TEST_P(CatalogueBuildTest, EveryUnitCompilesAndAssembles)
     // Each line of the set file is the arguments of one "korvane set".
     std::ifstream setFile(kSetFiles / (chip + ".set"));
     ASSERT_TRUE(setFile) << "no " << chip << ".set: every chip moves some settings off their defaults";
+    // Each line must change the generated files: a line whose item number or
+    // choice text the chip does not know changes nothing.
+    std::string before = GeneratedFiles();
     for (std::string line; std::getline(setFile, line);) {
         if (line.empty() || line[0] == '#')
             continue;
         const Output set = Korvane("set P/P.kvp " + line);
         ASSERT_EQ(set.status, 0) << line << ": " << set.text;
+        const Output generate = Korvane("generate P/P.kvp");
+        ASSERT_EQ(generate.status, 0) << line << ": " << generate.text;
+        const std::string after = GeneratedFiles();
+        EXPECT_NE(after, before) << chip << ".set: \"" << line << "\" changes nothing";
+        before = after;
     }
     const std::string changed = BuildAndCheck(chip + " with " + chip + ".set");
     EXPECT_NE(changed, defaults) << chip << ".set changes nothing in the generated C";
