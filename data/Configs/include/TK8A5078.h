@@ -1,4 +1,4 @@
-/* TK8A5078: the registers and bits of TK8 analog microcontroller, LCD with charge pump or resistor driver. */
+/* TK8A5078 (TK8 analog microcontroller, LCD with charge pump or resistor driver): its registers, each at its own address, and their bits. */
 #ifndef TK8A5078_H
 #define TK8A5078_H
 
@@ -11,14 +11,10 @@
 #define OSCM  TK8_SFR(0xCA) /* oscillator mode: CPUM1..0 (4..3), CLKMD (2), STPHX (1) */
 #define WDTR  TK8_SFR(0xCC) /* watchdog clear: write 0x5A */
 #define STKP  TK8_SFR(0xDF) /* stack pointer; bit 7 is GIE */
-#define FADCIRQ TK8_BIT(0xC8, 3) /* ADC conversion done */
 #define FT0IRQ  TK8_BIT(0xC8, 4)
-#define FT1IRQ  TK8_BIT(0xC8, 5)
 #define FTC0IRQ TK8_BIT(0xC8, 6)
 #define FTC1IRQ TK8_BIT(0xC8, 7)
-#define FADCIEN TK8_BIT(0xC9, 3)
 #define FT0IEN  TK8_BIT(0xC9, 4)
-#define FT1IEN  TK8_BIT(0xC9, 5)
 #define FTC0IEN TK8_BIT(0xC9, 6)
 #define FTC1IEN TK8_BIT(0xC9, 7)
 #define FCPUM1  TK8_BIT(0xCA, 4)
@@ -58,7 +54,6 @@
 #define FTC1OUT TK8_BIT(0xD9, 1) /* buzzer output; PWM period bit 0 in PWM mode */
 #define FPWM1   TK8_BIT(0xD9, 0) /* PWM mode */
 #define FT0ENB  TK8_BIT(0xDD, 0)
-#define FT1ENB  TK8_BIT(0xDD, 1)
 #define FTC0ENB TK8_BIT(0xDD, 2)
 #define FTC1ENB TK8_BIT(0xDD, 3)
 #define FTC0GN  TK8_BIT(0xDD, 4) /* TC0 keeps counting in green mode */

@@ -1,4 +1,4 @@
-/* TK8L3001: the registers and bits of TK8 LCD microcontroller, 2K words ROM, 4x24 LCD, 16-bit ADC. */
+/* TK8L3001 (TK8 LCD microcontroller, 2K words ROM, 4x24 LCD, 16-bit ADC): its registers, each at its own address, and their bits. */
 #ifndef TK8L3001_H
 #define TK8L3001_H
 
@@ -13,14 +13,10 @@
 #define STKP  TK8_SFR(0xDF) /* stack pointer; bit 7 is GIE */
 #define FADCIRQ TK8_BIT(0xC8, 3) /* ADC conversion done */
 #define FT0IRQ  TK8_BIT(0xC8, 4)
-#define FT1IRQ  TK8_BIT(0xC8, 5)
 #define FTC0IRQ TK8_BIT(0xC8, 6)
-#define FTC1IRQ TK8_BIT(0xC8, 7)
 #define FADCIEN TK8_BIT(0xC9, 3)
 #define FT0IEN  TK8_BIT(0xC9, 4)
-#define FT1IEN  TK8_BIT(0xC9, 5)
 #define FTC0IEN TK8_BIT(0xC9, 6)
-#define FTC1IEN TK8_BIT(0xC9, 7)
 #define FCPUM1  TK8_BIT(0xCA, 4)
 #define FCPUM0  TK8_BIT(0xCA, 3)
 #define FCLKMD  TK8_BIT(0xCA, 2) /* system clock: 0 fast, 1 slow */
@@ -49,13 +45,9 @@
 #define FTC0OUT TK8_BIT(0xD5, 1) /* buzzer output; PWM period bit 0 in PWM mode */
 #define FPWM0   TK8_BIT(0xD5, 0) /* PWM mode */
 #define FT0ENB  TK8_BIT(0xDD, 0)
-#define FT1ENB  TK8_BIT(0xDD, 1)
 #define FTC0ENB TK8_BIT(0xDD, 2)
-#define FTC1ENB TK8_BIT(0xDD, 3)
 #define FTC0GN  TK8_BIT(0xDD, 4) /* TC0 keeps counting in green mode */
-#define FTC1GN  TK8_BIT(0xDD, 5)
 #define FPWM0OE TK8_BIT(0xDD, 6) /* PWM0 drives its pin */
-#define FPWM1OE TK8_BIT(0xDD, 7)
 
 /* ADC (Type1 layout) and its analog front end: charge pump, amplifiers,
    converter. */

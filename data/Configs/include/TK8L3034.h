@@ -1,4 +1,4 @@
-/* TK8L3034: the registers and bits of TK8 LCD microcontroller, 4K words ROM, 8x24 LCD, sigma-delta ADC. */
+/* TK8L3034 (TK8 LCD microcontroller, 4K words ROM, 8x24 LCD, sigma-delta ADC): its registers, each at its own address, and their bits. */
 #ifndef TK8L3034_H
 #define TK8L3034_H
 
@@ -14,13 +14,9 @@
 #define FADCIRQ TK8_BIT(0xC8, 3) /* ADC conversion done */
 #define FT0IRQ  TK8_BIT(0xC8, 4)
 #define FT1IRQ  TK8_BIT(0xC8, 5)
-#define FTC0IRQ TK8_BIT(0xC8, 6)
-#define FTC1IRQ TK8_BIT(0xC8, 7)
 #define FADCIEN TK8_BIT(0xC9, 3)
 #define FT0IEN  TK8_BIT(0xC9, 4)
 #define FT1IEN  TK8_BIT(0xC9, 5)
-#define FTC0IEN TK8_BIT(0xC9, 6)
-#define FTC1IEN TK8_BIT(0xC9, 7)
 #define FCPUM1  TK8_BIT(0xCA, 4)
 #define FCPUM0  TK8_BIT(0xCA, 3)
 #define FCLKMD  TK8_BIT(0xCA, 2) /* system clock: 0 fast, 1 slow */
@@ -41,16 +37,10 @@
 #define T1CL  TK8_SFR(0xD3) /* T1 count, low byte (writing it loads both bytes) */
 #define T1CH  TK8_SFR(0xD4) /* T1 count, high byte */
 #define TMCTL TK8_SFR(0xDD) /* timer enables (3..0), green-mode run (5..4), PWM pin outputs (7..6) */
-#define FT0RTC  TK8_BIT(0xD0, 0) /* T0 counts the 32768 Hz crystal */
-#define FT1CKS  TK8_BIT(0xD2, 7)
-#define FT0ENB  TK8_BIT(0xDD, 0)
-#define FT1ENB  TK8_BIT(0xDD, 1)
-#define FTC0ENB TK8_BIT(0xDD, 2)
-#define FTC1ENB TK8_BIT(0xDD, 3)
-#define FTC0GN  TK8_BIT(0xDD, 4) /* TC0 keeps counting in green mode */
-#define FTC1GN  TK8_BIT(0xDD, 5)
-#define FPWM0OE TK8_BIT(0xDD, 6) /* PWM0 drives its pin */
-#define FPWM1OE TK8_BIT(0xDD, 7)
+#define FT0RTC TK8_BIT(0xD0, 0) /* T0 counts the 32768 Hz crystal */
+#define FT1CKS TK8_BIT(0xD2, 7)
+#define FT0ENB TK8_BIT(0xDD, 0)
+#define FT1ENB TK8_BIT(0xDD, 1)
 
 /* ADC (Type3 layout) and its analog front end: charge pump, amplifiers,
    converter. */

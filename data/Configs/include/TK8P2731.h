@@ -1,4 +1,4 @@
-/* TK8P2731: the registers and bits of TK8 8-bit microcontroller, 4K words ROM, 256 bytes RAM, UART, comparators. */
+/* TK8P2731 (TK8 8-bit microcontroller, 4K words ROM, 256 bytes RAM, UART, comparators): its registers, each at its own address, and their bits. */
 #ifndef TK8P2731_H
 #define TK8P2731_H
 
@@ -11,12 +11,10 @@
 #define OSCM  TK8_SFR(0xCA) /* oscillator mode: CPUM1..0 (4..3), CLKMD (2), STPHX (1) */
 #define WDTR  TK8_SFR(0xCC) /* watchdog clear: write 0x5A */
 #define STKP  TK8_SFR(0xDF) /* stack pointer; bit 7 is GIE */
-#define FADCIRQ TK8_BIT(0xC8, 3) /* ADC conversion done */
 #define FT0IRQ  TK8_BIT(0xC8, 4)
 #define FT1IRQ  TK8_BIT(0xC8, 5)
 #define FTC0IRQ TK8_BIT(0xC8, 6)
 #define FTC1IRQ TK8_BIT(0xC8, 7)
-#define FADCIEN TK8_BIT(0xC9, 3)
 #define FT0IEN  TK8_BIT(0xC9, 4)
 #define FT1IEN  TK8_BIT(0xC9, 5)
 #define FTC0IEN TK8_BIT(0xC9, 6)
