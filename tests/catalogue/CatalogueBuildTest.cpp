@@ -95,7 +95,11 @@ protected:
                                          Quote(project / "P.c"),
                                      m_folder.Native() / "log");
         EXPECT_EQ(compile.status, 0) << stage << ": gcc:\n" << compile.text << "\n--- P.c ---\n" << Read(project / "P.c");
-        const Output check = Shell(Quote(kBin / "korvane-asmcheck") + " " + Quote(project / "P.asm"),
+        // The chip header is the C file's header too: every register and bit
+        // the assembly names must be declared in it.
+        const fs::path header = kBin / "Configs" / "include" / (GetParam() + ".h");
+        const Output check = Shell(Quote(kBin / "korvane-asmcheck") + " --header " + Quote(header) + " " +
+                                       Quote(project / "P.asm"),
                                    m_folder.Native() / "log");
         EXPECT_EQ(check.status, 0) << stage << ": korvane-asmcheck:\n" << check.text << "\n--- P.asm ---\n"
                                    << Read(project / "P.asm");

@@ -4,6 +4,7 @@
 
 #include "C_AsmChecker.h"
 #include "C_AsmRules.h"
+#include "C_ChipSymbols.h"
 
 namespace tk8::asmcheck {
 namespace {
@@ -92,6 +93,43 @@ TEST_F(AsmCheckerTest, ReportsBadLines)
     };
     for (const Case& c : cases)
         EXPECT_EQ(checker.CheckLine(c.line), c.message) << "line: " << c.line;
+}
+
+// With the chip's header, register and bit operands must be names the chip
+// declares: a template that names another chip's register fails here even
+// though its line is well formed.
+TEST_F(AsmCheckerTest, NamesComeFromTheChipHeader)
+{
+    C_ChipSymbols symbols;
+    ASSERT_TRUE(symbols.LoadText("#include \"TK8Core.h\"\n"
+                                 "#define T0M   TK8_SFR(0xD0) /* T0 mode */\n"
+                                 "  #define  P1M TK8_SFR(0x81)\n"
+                                 "#define FT0ENB TK8_BIT(0xDD, 0)\n"
+                                 "#define SlowMode (FCLKMD = 1)\n"
+                                 "#define TK8_SFR(address) (*(volatile unsigned char *)(address))\n",
+                                 "chip.h"));
+    const C_AsmChecker checker(m_rules, &symbols);
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"  B0MOV T0M, A", ""},
+        {"  B0BSET FT0ENB", ""},
+        {"  B0BSET P1M.3", ""},         // a bit of a declared register
+        {"  jmp T0_ISR", ""},           // labels are not the header's business
+        {"  SlowMode", ""},             // a macro of the description
+        {"  B0MOV TC0M, A", "'TC0M' is not a register of the chip"},
+        {"  B0MOV FT0ENB, A", "'FT0ENB' is not a register of the chip"},
+        {"  B0BSET FTC0ENB", "'FTC0ENB' is not a bit of the chip"},
+        {"  B0BSET T0M", "'T0M' is not a bit of the chip"},
+        {"  B0BCLR P2M.0", "'P2M.0' is not a bit of the chip"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checker.CheckLine(c.line), c.message) << "line: " << c.line;
+
+    EXPECT_FALSE(symbols.LoadText("#define SlowMode (FCLKMD = 1)\n", "empty.h"));
+    EXPECT_EQ(symbols.Error(), "empty.h: the chip header declares no register");
 }
 
 TEST(AsmRulesTest, DescriptionErrorsNameTheFileAndTheEntry)

@@ -188,10 +188,29 @@ std::string C_AsmChecker::CheckOperands(const C_AsmRules::S_Mnemonic& mnemonic, 
         for (std::size_t i = 0; i < list.size() && all; ++i)
             all = Matches(list[i], pieces[i]);
         if (all)
-            return {};
+            return CheckNames(list, pieces);
     }
     return Quoted(mnemonic.spelling) + " takes " + C_AsmRules::ListsText(mnemonic) + ", not "
            + Quoted(operands.empty() ? std::string_view("-") : operands);
+}
+
+std::string C_AsmChecker::CheckNames(const C_AsmRules::OperandList& list,
+                                     std::span<const std::string_view> operands) const
+{
+    if (!m_symbols)
+        return {};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string_view operand = operands[i];
+        if (list[i] == E_OperandForm::kRegister && !m_symbols->IsRegister(operand))
+            return Quoted(operand) + " is not a register of the chip";
+        if (list[i] == E_OperandForm::kBit) {
+            const std::size_t dot = operand.find('.');
+            if (dot != std::string_view::npos ? !m_symbols->IsRegister(operand.substr(0, dot))
+                                              : !m_symbols->IsBit(operand))
+                return Quoted(operand) + " is not a bit of the chip";
+        }
+    }
+    return {};
 }
 
 } // namespace tk8::asmcheck

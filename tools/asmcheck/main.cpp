@@ -8,6 +8,7 @@
 
 #include "C_AsmChecker.h"
 #include "C_AsmRules.h"
+#include "C_ChipSymbols.h"
 #include "CmFile.h"
 
 namespace {
@@ -19,12 +20,13 @@ constexpr const char* kRulesFile = "Configs/TK8Assembly.txt";
 
 void PrintUsage()
 {
-    std::cerr << "usage: korvane-asmcheck [--rules FILE] FILE.asm...\n"
+    std::cerr << "usage: korvane-asmcheck [--rules FILE] [--header CHIP.h] FILE.asm...\n"
                  "Prints \"<file>:<line>: <what is wrong>\" for every line that is not a label, a\n"
                  "directive, an instruction with allowed operands, a comment or blank; exit status 1\n"
                  "when there is one. --rules FILE reads the assembly description from FILE in place\n"
                  "of <program directory>/"
-              << kRulesFile << ".\n";
+              << kRulesFile << ". --header CHIP.h also requires every register and bit operand\n"
+                 "to be declared in the chip's C header.\n";
 }
 
 // Checks one file; false when it has a bad line or cannot be read.
@@ -56,6 +58,7 @@ bool CheckFile(const tk8::asmcheck::C_AsmChecker& checker, const std::string& pa
 int main(int argc, char** argv)
 {
     std::string rulesPath;
+    std::string headerPath;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -69,6 +72,12 @@ int main(int argc, char** argv)
                 return kExitUsage;
             }
             rulesPath = argv[++i];
+        } else if (argument == "--header") {
+            if (i + 1 == argc) {
+                PrintUsage();
+                return kExitUsage;
+            }
+            headerPath = argv[++i];
         } else if (argument.starts_with("--")) {
             std::cerr << "korvane-asmcheck: unknown option " << argument << '\n';
             return kExitUsage;
@@ -88,7 +97,12 @@ int main(int argc, char** argv)
         std::cerr << "korvane-asmcheck: " << rules.Error() << '\n';
         return kExitUsage;
     }
-    const tk8::asmcheck::C_AsmChecker checker(rules);
+    tk8::asmcheck::C_ChipSymbols symbols;
+    if (!headerPath.empty() && !symbols.Load(headerPath)) {
+        std::cerr << "korvane-asmcheck: " << symbols.Error() << '\n';
+        return kExitUsage;
+    }
+    const tk8::asmcheck::C_AsmChecker checker(rules, headerPath.empty() ? nullptr : &symbols);
     bool clean = true;
     for (const std::string& file : files)
         clean = CheckFile(checker, file) && clean;
