@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,7 +104,23 @@ protected:
                                    m_folder.Native() / "log");
         EXPECT_EQ(check.status, 0) << stage << ": korvane-asmcheck:\n" << check.text << "\n--- P.asm ---\n"
                                    << Read(project / "P.asm");
+        ExpectEveryLabelReached(Read(project / "P.asm"), stage);
         return Read(project / "P.c");
+    }
+
+    // Every label of the assembly file is jumped to or called: a routine no
+    // call reaches, or an interrupt routine missing from the vector table,
+    // is a template fault the line checker cannot see.
+    static void ExpectEveryLabelReached(const std::string& assembly, const std::string& stage)
+    {
+        const std::regex label(R"((?:^|\n)(\w+):)");
+        const std::regex reference(R"(\b(?:jmp|JMP|call|CALL)\s+(\w+))");
+        std::set<std::string> reached;
+        for (auto it = std::sregex_iterator(assembly.begin(), assembly.end(), reference); it != std::sregex_iterator();
+             ++it)
+            reached.insert((*it)[1].str());
+        for (auto it = std::sregex_iterator(assembly.begin(), assembly.end(), label); it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(reached.count((*it)[1].str())) << stage << ": label " << (*it)[1] << " is never reached";
     }
 
     std::string GeneratedFiles() const
