@@ -119,7 +119,7 @@
 #define FLVBAT    TK8_BIT(0x9C, 6) /* low-battery input: 0 VBAT/2, 1 VBAT/4 */
 
 /* Comparator (default layout). */
-#define CMP0M  TK8_SFR(0x9D) /* comparator mode: negative input (5..3), positive input (2..0) */
+#define CMP0M  TK8_SFR(0x9D) /* comparator mode: input (5..3), reference level (2..0) */
 #define CMP0M1 TK8_SFR(0x9E) /* comparator mode 1: hysteresis (4..2), edge (1..0) */
 #define CMPCTL TK8_SFR(0x9F) /* comparator control */
 #define FCMPEN  TK8_BIT(0x9F, 7) /* comparator on */
