@@ -1,4 +1,4 @@
-/* TK8P2701 (TK8 8-bit microcontroller, 1K words ROM, 64 bytes RAM, T0 and TC0): its registers, each at its own address, and their bits. */
+/* TK8P2701 (TK8 8-bit microcontroller, 1K words ROM, 64 bytes RAM, ports P0 and P1, T0 and TC0): its registers, each at its own address, and their bits. */
 #ifndef TK8P2701_H
 #define TK8P2701_H
 
@@ -11,8 +11,14 @@
 #define OSCM  TK8_SFR(0xCA) /* oscillator mode: CPUM1..0 (4..3), CLKMD (2), STPHX (1) */
 #define WDTR  TK8_SFR(0xCC) /* watchdog clear: write 0x5A */
 #define STKP  TK8_SFR(0xDF) /* stack pointer; bit 7 is GIE */
+#define FP00IRQ TK8_BIT(0xC8, 0) /* INT0, P0.0 */
+#define FP01IRQ TK8_BIT(0xC8, 1) /* INT1, P0.1 */
+#define FP02IRQ TK8_BIT(0xC8, 2) /* INT2, P0.2 */
 #define FT0IRQ  TK8_BIT(0xC8, 4)
 #define FTC0IRQ TK8_BIT(0xC8, 6)
+#define FP00IEN TK8_BIT(0xC9, 0)
+#define FP01IEN TK8_BIT(0xC9, 1)
+#define FP02IEN TK8_BIT(0xC9, 2)
 #define FT0IEN  TK8_BIT(0xC9, 4)
 #define FTC0IEN TK8_BIT(0xC9, 6)
 #define FCPUM1  TK8_BIT(0xCA, 4)
@@ -26,6 +32,15 @@
 #define SlowMode    (FCLKMD = 1)
 #define SleepMode   (FCPUM0 = 1)
 #define GreenMode   (FCPUM1 = 1)
+
+/* I/O ports; bit n of a port register is pin Pn.n. */
+#define P0M   TK8_SFR(0x80) /* P0 directions: 1 output, 0 input */
+#define P1M   TK8_SFR(0x81) /* P1 directions: 1 output, 0 input */
+#define P0UR  TK8_SFR(0x90) /* P0 pull-ups: 1 on */
+#define P1UR  TK8_SFR(0x91) /* P1 pull-ups: 1 on */
+#define P0DR  TK8_SFR(0x98) /* P0 output levels */
+#define P1DR  TK8_SFR(0x99) /* P1 output levels */
+#define PEDGE TK8_SFR(0x8F) /* external interrupt edges: P0.0 (1..0), P0.1 (3..2), P0.2 (5..4); 01 falling, 10 rising, 11 both */
 
 /* Timers. The rate fields sit in bits 6..4 (divider 256 >> rate for T0 and
    the timer/counters, 128 >> rate for T1). Write T1CH before T1CL. */
