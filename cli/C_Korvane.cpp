@@ -33,7 +33,9 @@ namespace {
 
 // How long a command waits for another one on the same project to finish.
 constexpr std::chrono::milliseconds kLockWait{5000};
-constexpr const wchar_t* kChipWideSection = L"Peripheral 0";
+// The sections every chip file has: the chip's name and templates, and the
+// chip-wide settings object.
+constexpr const wchar_t* kRequiredChipSections[] = {L"Chip", L"Peripheral 0"};
 constexpr const wchar_t* kTemplateFile = L"CodeGen.ini";
 
 // Every option korvane knows. --configs and --help go with every command;
@@ -285,15 +287,20 @@ int C_Korvane::New()
 
 int C_Korvane::CheckChipAndTemplates(const std::wstring& chip) const
 {
-    // The chip-wide section is what every chip file has; without it the file
-    // is empty or not a chip file at all.
     const std::wstring chipFile = app::JoinPath(m_configsDirectory, chip + L".ini");
     // A FIFO or device in their place is refused before it is opened: opening
-    // one could wait for ever.
+    // one could wait for ever. A file without any section is empty or not a
+    // chip file at all.
     orlith::common::C_CmIniDocument chipData;
     if (orlith::common::CmCheckRegularFile(CmToUtf8(chipFile)) != 0 || !chipData.Load(chipFile) ||
-        !chipData.HasSection(kChipWideSection))
+        chipData.SectionNames().empty())
         return Fail(L"Failed to read chip file - " + chipFile);
+    // Chip files are edited by hand: a chip file that lost one of the
+    // sections every chip has is named with the section it lacks.
+    for (const wchar_t* section : kRequiredChipSections) {
+        if (!chipData.HasSection(section))
+            return Fail(L"The chip file has no [" + std::wstring(section) + L"] section - " + chipFile);
+    }
     const std::wstring templates = app::JoinPath(m_configsDirectory, kTemplateFile);
     orlith::common::C_CmIniDocument templateData;
     if (orlith::common::CmCheckRegularFile(CmToUtf8(templates)) != 0 || !templateData.Load(templates))

@@ -23,6 +23,17 @@ using Files = std::map<std::string, std::string>;
 // Not a chip file: binary bytes, zeros and a line that is no INI line.
 constexpr char kGarbage[] = "\x7f" "ELF\x02\x01\x01\0\0\0\n\xff\xfe garbage";
 
+// Drops a section, header and lines, up to the next section.
+void RemoveSection(const fs::path& file, const std::string& header)
+{
+    std::string text = Read(file);
+    const std::size_t start = text.find(header + "\n");
+    ASSERT_NE(start, std::string::npos) << header;
+    const std::size_t end = text.find("\n[", start + header.size());
+    text.erase(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+    Write(file, text);
+}
+
 constexpr const char* kProjectFiles[] = {"Sample.kvp", "Sample.kvp.bk", "Sample.cg", "Sample.c", "Sample.asm"};
 
 // A process id that no process has: a child that has ended.
@@ -159,6 +170,12 @@ TEST_F(KorvaneSaveTest, ABrokenSetupIsRefusedBeforeAnythingIsWritten)
         {"garbage chip file",
          [](const fs::path& c) { Write(c / "TK8P2711.ini", std::string(kGarbage, sizeof kGarbage - 1)); },
          "error: Failed to read chip file - Configs/TK8P2711.ini\n"},
+        // A chip file edited by hand that lost a section every chip has.
+        {"chip file without [Chip]", [](const fs::path& c) { RemoveSection(c / "TK8P2711.ini", "[Chip]"); },
+         "error: The chip file has no [Chip] section - Configs/TK8P2711.ini\n"},
+        {"chip file without [Peripheral 0]",
+         [](const fs::path& c) { RemoveSection(c / "TK8P2711.ini", "[Peripheral 0]"); },
+         "error: The chip file has no [Peripheral 0] section - Configs/TK8P2711.ini\n"},
     };
     GeneratedSample();
     for (const auto& c : cases) {

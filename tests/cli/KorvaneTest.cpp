@@ -23,6 +23,23 @@ TEST_F(KorvaneTest, ChipsListsTheCatalogue)
     EXPECT_EQ(r.err, "");
 }
 
+// The catalogue is edited by hand: a chip list that ends in a comma and a
+// series whose chip list is missing are listed without empty chip names, and
+// a chip of such a list still makes a project.
+TEST_F(KorvaneTest, ChipsToleratesATrailingCommaAndASeriesWithoutChips)
+{
+    const fs::path configs = dir / "Configs";
+    fs::copy(fs::path(KORVANE_BIN_DIR) / "Configs", configs, fs::copy_options::recursive);
+    Write(configs / "UIConfigure.ini", "[General]\nAllSeriesNum=2\nSer1=TK8P27 series\nSer1Chips=TK8P2711,TK8P2701,\n"
+                                        "Ser2=Future series\n");
+    const Result chips = Run("chips --configs Configs");
+    EXPECT_EQ(chips.status, 0);
+    EXPECT_EQ(chips.out, "TK8P27 series\n  TK8P2711\n  TK8P2701\nFuture series\n");
+    EXPECT_EQ(chips.err, "");
+    const Result created = Run("new Last --chip TK8P2701 --configs Configs");
+    EXPECT_EQ(created.status, 0) << created.err;
+}
+
 TEST_F(KorvaneTest, NewCreatesAndSavesTheProject)
 {
     const Result r = Run("new Blink --chip TK8P2711 --location '" + dir.string() + "'");

@@ -2,12 +2,7 @@
 #ifndef TK8P2711_H
 #define TK8P2711_H
 
-#define TK8_SFR(address) (*(volatile unsigned char *)(address))
-
-typedef struct {
-    unsigned char bit0 : 1, bit1 : 1, bit2 : 1, bit3 : 1, bit4 : 1, bit5 : 1, bit6 : 1, bit7 : 1;
-} tk8_bits;
-#define TK8_BIT(address, n) (((volatile tk8_bits *)(address))->bit##n)
+#include "TK8Core.h"
 
 /* System registers */
 #define INTRQ TK8_SFR(0xC8) /* interrupt request flags */
