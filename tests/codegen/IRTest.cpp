@@ -47,20 +47,17 @@ TEST(IRCompute, HexadecimalTextsGiveTheirLowByte)
     }
 }
 
-class IRGolden : public testing::TestWithParam<const char*> {};
+class IRGolden : public testing::TestWithParam<S_SingleUnitGolden> {};
 
 TEST_P(IRGolden, MatchesItsGoldenFile)
 {
-    const std::string name = GetParam();
-    C_IRCodeGen generator;
-    C_SingleUnitHarness harness(generator, "ir");
-    harness.Load(name + ".ini");
-    const std::string problem = CompareSingleUnitGolden(harness.GenerateAll(), "ir", name + ".golden");
+    const std::string problem = MatchSingleUnitGolden<C_IRCodeGen>("ir", GetParam());
     EXPECT_TRUE(problem.empty()) << problem;
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, IRGolden, testing::Values("carrier", "pin_only"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Configurations, IRGolden,
+                         testing::Values(S_SingleUnitGolden{"carrier"}, S_SingleUnitGolden{"pin_only"}),
+                         [](const testing::TestParamInfo<S_SingleUnitGolden>& info) { return GoldenTestName(info.param); });
 
 // Which blocks the two enables ask for (register values from "10").
 TEST(IRGenerator, BlocksFollowTheEnables)

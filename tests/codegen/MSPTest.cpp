@@ -120,20 +120,17 @@ TEST(MSPCompute, Marks)
     }
 }
 
-class MSPGolden : public testing::TestWithParam<const char*> {};
+class MSPGolden : public testing::TestWithParam<S_SingleUnitGolden> {};
 
 TEST_P(MSPGolden, MatchesItsGoldenFile)
 {
-    const std::string name = GetParam();
-    C_MSPCodeGen generator;
-    C_SingleUnitHarness harness(generator, "msp");
-    harness.Load(name + ".ini");
-    const std::string problem = CompareSingleUnitGolden(harness.GenerateAll(), "msp", name + ".golden");
+    const std::string problem = MatchSingleUnitGolden<C_MSPCodeGen>("msp", GetParam());
     EXPECT_TRUE(problem.empty()) << problem;
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, MSPGolden, testing::Values("master", "disabled"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Configurations, MSPGolden,
+                         testing::Values(S_SingleUnitGolden{"master"}, S_SingleUnitGolden{"disabled"}),
+                         [](const testing::TestParamInfo<S_SingleUnitGolden>& info) { return GoldenTestName(info.param); });
 
 TEST(MSPGenerator, WithoutSettingsWritesTheFrameOnly)
 {

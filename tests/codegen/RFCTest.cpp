@@ -80,37 +80,18 @@ TEST(RFCCompute, Marks)
     }
 }
 
-struct S_GoldenCase {
-    const char* fixture;
-    const char* overrideFile;
-    const char* golden;
-};
-
-void PrintTo(const S_GoldenCase& c, std::ostream* out)
-{
-    *out << c.fixture << " -> " << c.golden;
-}
-
-class RFCGolden : public testing::TestWithParam<S_GoldenCase> {};
+class RFCGolden : public testing::TestWithParam<S_SingleUnitGolden> {};
 
 TEST_P(RFCGolden, MatchesItsGoldenFile)
 {
-    const S_GoldenCase& c = GetParam();
-    C_RFCCodeGen generator;
-    C_SingleUnitHarness harness(generator, "rfc", c.overrideFile);
-    harness.Load(c.fixture);
-    const std::string problem = CompareSingleUnitGolden(harness.GenerateAll(), "rfc", c.golden);
+    const std::string problem = MatchSingleUnitGolden<C_RFCCodeGen>("rfc", GetParam());
     EXPECT_TRUE(problem.empty()) << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, RFCGolden,
-                         testing::Values(S_GoldenCase{"running.ini", "", "running.golden"},
-                                         S_GoldenCase{"running.ini", "other_layout.ini", "other_layout.golden"},
-                                         S_GoldenCase{"stopped.ini", "", "stopped.golden"}),
-                         [](const testing::TestParamInfo<S_GoldenCase>& info) {
-                             const std::string name = info.param.golden;
-                             return name.substr(0, name.find('.'));
-                         });
+                         testing::Values(S_SingleUnitGolden{"running"}, S_SingleUnitGolden{"running", "other_layout.ini", "other_layout"},
+                                         S_SingleUnitGolden{"stopped"}),
+                         [](const testing::TestParamInfo<S_SingleUnitGolden>& info) { return GoldenTestName(info.param); });
 
 TEST(RFCGenerator, WithoutSettingsBuildsTheFrameOnlyAndStoresNothing)
 {

@@ -193,40 +193,19 @@ TEST(SIOCompute, BlocksAndMarks)
     }
 }
 
-struct S_GoldenCase {
-    const char* fixture;
-    const char* overrideFile;
-    const char* golden;
-};
-
-void PrintTo(const S_GoldenCase& c, std::ostream* out)
-{
-    *out << c.fixture << " -> " << c.golden;
-}
-
-class SIOGolden : public testing::TestWithParam<S_GoldenCase> {};
+class SIOGolden : public testing::TestWithParam<S_SingleUnitGolden> {};
 
 TEST_P(SIOGolden, MatchesItsGoldenFile)
 {
-    const S_GoldenCase& c = GetParam();
-    C_SIOCodeGen generator;
-    C_SingleUnitHarness harness(generator, "sio", c.overrideFile);
-    harness.Load(c.fixture);
-    const std::string problem = CompareSingleUnitGolden(harness.GenerateAll(), "sio", c.golden);
+    const std::string problem = MatchSingleUnitGolden<C_SIOCodeGen>("sio", GetParam());
     EXPECT_TRUE(problem.empty()) << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, SIOGolden,
-                         testing::Values(S_GoldenCase{"master.ini", "", "master.golden"},
-                                         S_GoldenCase{"master.ini", "without_bit3.ini", "without_bit3.golden"},
-                                         S_GoldenCase{"fcpu_control_marked.ini", "", "fcpu_control_marked.golden"},
-                                         S_GoldenCase{"no_timer.ini", "", "no_timer.golden"},
-                                         S_GoldenCase{"disabled.ini", "", "disabled.golden"}),
-                         [](const testing::TestParamInfo<S_GoldenCase>& info) {
-                             std::string name = info.param.golden;
-                             name = name.substr(0, name.find('.'));
-                             return name;
-                         });
+                         testing::Values(S_SingleUnitGolden{"master"}, S_SingleUnitGolden{"master", "without_bit3.ini", "without_bit3"},
+                                         S_SingleUnitGolden{"fcpu_control_marked"}, S_SingleUnitGolden{"no_timer"},
+                                         S_SingleUnitGolden{"disabled"}),
+                         [](const testing::TestParamInfo<S_SingleUnitGolden>& info) { return GoldenTestName(info.param); });
 
 // The generator keeps what it read: a later build whose bit-3 text left the
 // list still writes the bit read before.

@@ -66,4 +66,14 @@ std::string CompareSingleUnitGolden(const std::wstring& actual, const std::strin
     return CompareWithPlainGolden(actual, folder + "/" + name);
 }
 
+void PrintTo(const S_SingleUnitGolden& golden, std::ostream* out)
+{
+    *out << golden.name << ".ini -> " << GoldenTestName(golden) << ".golden";
+}
+
+std::string GoldenTestName(const S_SingleUnitGolden& golden)
+{
+    return golden.golden != nullptr ? golden.golden : golden.name;
+}
+
 } // namespace tk8::emitra::test

@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 
 #include "C_Emitra.h"
@@ -40,5 +41,28 @@ private:
 // Empty when `actual` equals data/<folder>/<name>, else the first difference.
 // With KORVANE_UPDATE_GOLDEN set the file is written instead.
 std::string CompareSingleUnitGolden(const std::wstring& actual, const std::string& folder, const std::string& name);
+
+// One golden configuration of a single-unit generator: data/<folder>/<name>.ini
+// over the folder's templates (and, when given, an override file of the
+// folder), compared with data/<folder>/<golden>, "<name>.golden" by default.
+struct S_SingleUnitGolden {
+    const char* name;
+    const char* overrideFile = "";
+    const char* golden = nullptr;
+};
+void PrintTo(const S_SingleUnitGolden& golden, std::ostream* out);
+// The test name of a configuration: its golden file's name without extension.
+std::string GoldenTestName(const S_SingleUnitGolden& golden);
+
+// Builds everything of a new Generator for the configuration and compares
+// it with its golden file; empty when they match.
+template <class Generator>
+std::string MatchSingleUnitGolden(const std::string& folder, const S_SingleUnitGolden& golden)
+{
+    Generator generator;
+    C_SingleUnitHarness harness(generator, folder, golden.overrideFile);
+    harness.Load(std::string(golden.name) + ".ini");
+    return CompareSingleUnitGolden(harness.GenerateAll(), folder, GoldenTestName(golden) + ".golden");
+}
 
 } // namespace tk8::emitra::test
