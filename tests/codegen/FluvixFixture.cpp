@@ -14,18 +14,12 @@ void LoadFluvixFixture(const std::string& name, S_SettingsFixture& fixture)
 C_FluvixHarness::C_FluvixHarness(C_TextSettings& s) : settings(s)
 {
     provider.settings[kFluvixId] = &settings;
-    provider.activePeripheral = -1;
-    generator.SetSettingsProvider(&provider);
-    const std::wstring path = orlith::common::CmFromUtf8(std::string(KORVANE_TEST_DATA) + "/fluvix/CodeGen.ini");
-    generator.LoadTemplateFile(path.c_str(), false);
+    WireGenerator(generator, provider, "fluvix");
 }
 
 void C_FluvixHarness::EnableUnits(const std::vector<int>& units)
 {
-    for (int unit = 0; unit < tk8::items::fluvix::kUnitCount; ++unit)
-        generator.SetUnitCodeGen(unit, 0);
-    for (const int unit : units)
-        generator.SetUnitCodeGen(unit, 1);
+    EnableOnlyUnits(generator, units);
 }
 
 std::wstring C_FluvixHarness::Preview(int unit, int codeType)

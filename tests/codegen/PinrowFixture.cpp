@@ -14,18 +14,12 @@ void LoadPinrowFixture(const std::string& name, S_SettingsFixture& fixture)
 C_PinrowHarness::C_PinrowHarness(C_TextSettings& portSettings) : settings(portSettings)
 {
     provider.settings[kPinrowId] = &settings;
-    provider.activePeripheral = -1;
-    generator.SetSettingsProvider(&provider);
-    const std::wstring base = orlith::common::CmFromUtf8(std::string(KORVANE_TEST_DATA) + "/pinrow/CodeGen.ini");
-    generator.LoadTemplateFile(base.c_str(), false);
+    WireGenerator(generator, provider, "pinrow");
 }
 
 void C_PinrowHarness::EnableUnits(const std::vector<int>& units)
 {
-    for (int unit = 0; unit < tk8::items::pinrow::kPortCount; ++unit)
-        generator.SetUnitCodeGen(unit, 0);
-    for (const int unit : units)
-        generator.SetUnitCodeGen(unit, 1);
+    EnableOnlyUnits(generator, units);
 }
 
 void C_PinrowHarness::ShowPort(int port)

@@ -6,11 +6,6 @@
 namespace tk8::emitra::test {
 namespace {
 
-std::wstring DataPath(const std::string& folder, const std::string& name)
-{
-    return orlith::common::CmFromUtf8(std::string(KORVANE_TEST_DATA) + "/" + folder + "/" + name);
-}
-
 std::wstring Null(const wchar_t* text)
 {
     return text != nullptr ? std::wstring(text) : std::wstring(L"(null)");
@@ -22,11 +17,7 @@ C_SingleUnitHarness::C_SingleUnitHarness(C_Emitra& generatorUnderTest, std::stri
                                          const std::string& overrideFile)
     : generator(generatorUnderTest), m_folder(std::move(folder))
 {
-    provider.activePeripheral = -1;
-    generator.SetSettingsProvider(&provider);
-    generator.LoadTemplateFile(DataPath(m_folder, "CodeGen.ini").c_str(), false);
-    if (!overrideFile.empty())
-        generator.LoadTemplateFile(DataPath(m_folder, overrideFile).c_str(), true);
+    WireGenerator(generator, provider, m_folder, overrideFile);
 }
 
 void C_SingleUnitHarness::Load(const std::string& name)

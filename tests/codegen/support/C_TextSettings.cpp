@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "CmText.h"
+
 namespace tk8::emitra::test {
 namespace {
 
@@ -129,6 +131,25 @@ void ReadSettingsFixture(const std::wstring& text, int peripheralId, S_SettingsF
         else if (section.starts_with(kPeripheral))
             fixture.others[std::stoi(section.substr(kPeripheral.size()))].Set(std::stoi(key), value);
     }
+}
+
+void WireGenerator(C_Emitra& generator, C_TestProvider& provider, const std::string& folder,
+                   const std::string& overrideFile)
+{
+    provider.activePeripheral = -1;
+    generator.SetSettingsProvider(&provider);
+    const std::string data = std::string(KORVANE_TEST_DATA) + "/" + folder + "/";
+    generator.LoadTemplateFile(orlith::common::CmFromUtf8(data + "CodeGen.ini").c_str(), false);
+    if (!overrideFile.empty())
+        generator.LoadTemplateFile(orlith::common::CmFromUtf8(data + overrideFile).c_str(), true);
+}
+
+void EnableOnlyUnits(C_Emitra& generator, const std::vector<int>& units)
+{
+    for (int unit = 0; unit < generator.UnitCount(); ++unit)
+        generator.SetUnitCodeGen(unit, 0);
+    for (const int unit : units)
+        generator.SetUnitCodeGen(unit, 1);
 }
 
 std::wstring FoldNotation(const std::wstring& text)

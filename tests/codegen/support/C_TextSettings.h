@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "C_Emitra.h"
+#include "C_TestProvider.h"
 #include "C_TestSettings.h"
 
 namespace tk8::emitra::test {
@@ -46,6 +48,15 @@ struct S_SettingsFixture {
 // Reads the text of such a file into fixture; peripheralId names the section
 // that fills fixture.settings.
 void ReadSettingsFixture(const std::wstring& text, int peripheralId, S_SettingsFixture& fixture);
+
+// Plugs provider (no peripheral active) into generator and loads the
+// templates of data/<folder>/CodeGen.ini, then, when given, the override file
+// data/<folder>/<overrideFile>. Both are borrowed by the caller's harness.
+void WireGenerator(C_Emitra& generator, C_TestProvider& provider, const std::string& folder,
+                   const std::string& overrideFile = std::string());
+
+// Takes exactly the listed units of the generator into the main file.
+void EnableOnlyUnits(C_Emitra& generator, const std::vector<int>& units);
 
 // "|"-separated entries of a list text.
 std::vector<std::wstring> SplitList(const std::wstring& text, wchar_t separator = L'|');
