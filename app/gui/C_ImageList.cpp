@@ -1,6 +1,17 @@
 #include "C_ImageList.h"
 
-#include <iterator>
+#include <QDir>
+
+// The icons live in a static library, whose resources are not registered by
+// themselves; every window that shows an icon has made a C_ImageList first.
+static void RegisterIcons()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(korvane);
+        return true;
+    }();
+    (void)registered;
+}
 
 namespace tk8::gui {
 
@@ -50,6 +61,7 @@ constexpr S_PeripheralImage kPeripheralImages[] = {
 
 C_ImageList::C_ImageList()
 {
+    RegisterIcons();
     for (const S_PeripheralImage& entry : kPeripheralImages)
         m_peripheralImages[entry.peripheralId] = entry.image;
 }

@@ -1,6 +1,7 @@
 #include "C_KorvaneApplication.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "C_MainFrame.h"
 #include "C_MessageForwarder.h"
@@ -64,8 +65,13 @@ void C_KorvaneApplication::Start(const QStringList& arguments, bool maximize)
 {
     if (!arguments.isEmpty() && !arguments.first().isEmpty())
         m_frame->OpenDocument(arguments.first());
-    if (maximize)
+    if (maximize) {
+        // Without a window manager a maximized window keeps its own size:
+        // give it the screen's first.
+        if (const QScreen* screen = m_frame->screen())
+            m_frame->setGeometry(screen->availableGeometry());
         m_frame->showMaximized();
+    }
     else
         m_frame->show();
 }

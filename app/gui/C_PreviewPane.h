@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QWidget>
 
 #include "CodeNotation.h"
@@ -28,6 +29,9 @@ public:
     void Clear();
     // Enables or disables the two buttons.
     void EnableButtons(bool enabled);
+
+    QSize sizeHint() const override { return {360, 150}; }
+    QSize minimumSizeHint() const override { return {kButtonStripWidth + 60, 2 * kButtonHeight}; }
 
     // For tests and the benchmark.
     QTextEdit* Editor() const { return m_editor; }

@@ -34,6 +34,7 @@ public:
     void ClearPeripheralPages();
 
     QTabWidget* Tabs() const { return m_tabs; }
+    QSize sizeHint() const override { return {360, 420}; }
     // The indices of the visible tabs, for tests.
     std::vector<int> VisibleTabs() const;
     // The tab of a peripheral, or -1.
