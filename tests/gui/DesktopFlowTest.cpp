@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "C_AboutDialog.h"
 #include "C_CmMessageRecorder.h"
@@ -29,9 +31,16 @@
 #include "C_NewProjectDialog.h"
 #include "C_PaneLayout.h"
 #include "C_PreviewPane.h"
+#include "C_ProjectManager.h"
+#include "I_SorvelFacade.h"
 #include "C_ProjectToolBar.h"
 #include "C_RecentFiles.h"
+#include "C_WorkspacePane.h"
 #include "CodeNotation.h"
+#include "QtPagePluginLog.h"
+
+// The Qt page plug-ins report here (found by name).
+extern "C" __attribute__((visibility("default"))) KorvaneQtPageLog korvane_qt_page_log = {{}};
 
 using tk8::gui::C_ImageList;
 using tk8::gui::C_MainFrame;
@@ -366,6 +375,79 @@ private slots:
         QVERIFY(!app.Manager().HasProject());
         QCOMPARE(messages.Entries().size(), std::size_t(1));
         QCOMPARE(app.Frame().windowTitle(), QStringLiteral("Korvane"));
+    }
+
+    void PluginPagesAreTabsInTheChipsOrderAndSeeKeysFirst()
+    {
+        const QString program = QStringLiteral(KORVANE_QT_PAGE_PROGRAM);
+        korvane_qt_page_log = {{}};
+        // The file that is not a library is reported, modally, and skipped.
+        QString reported;
+        std::unique_ptr<tk8::gui::C_KorvaneApplication> app;
+        WithModal([&] { app = std::make_unique<tk8::gui::C_KorvaneApplication>(program, kBin + QStringLiteral("/Configs")); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      QVERIFY(box != nullptr);
+                      reported = box->text();
+                      box->button(QMessageBox::Ok)->click();
+                  });
+        QCOMPARE(reported, QStringLiteral("Failed to load module - ") + program + QStringLiteral("/Plugins/Broken.so"));
+        QCOMPARE(app->Manager().Plugins().Count(), std::size_t(4));
+        app->Start({}, false);
+        C_MainFrame& frame = app->Frame();
+
+        QDir(m_location.path()).mkpath(QStringLiteral("Pages"));
+        app->Manager().NewProject({L"TK8P2711", L"Pages", m_location.path().toStdWString(), true});
+        QVERIFY(app->Manager().HasProject());
+
+        // Tabs, toolbar and menu follow the chip's list: Spare is not on it.
+        tk8::gui::C_WorkspacePane* workspace = frame.Workspace();
+        const QStringList expected{QStringLiteral("OperationMode"), QStringLiteral("Tickwave"), QStringLiteral("Trivela")};
+        QStringList tabs;
+        for (int i = 0; i < workspace->Tabs()->count(); ++i)
+            tabs << workspace->Tabs()->tabText(i);
+        QCOMPARE(tabs, expected);
+        // After New the page of peripheral 1 is the only one visible.
+        QCOMPARE(workspace->VisibleTabs(), std::vector<int>{0});
+        QStringList buttons;
+        QList<int> commands;
+        for (QAction* action : frame.PeripheralsToolBar()->actions()) {
+            buttons << action->text();
+            commands << action->data().toInt();
+        }
+        QCOMPARE(buttons, expected);
+        QCOMPARE(commands, (QList<int>{6001, 6003, 6010}));
+        frame.FillPeripheralsMenu();
+        QStringList entries;
+        for (QAction* action : frame.PeripheralsMenu()->actions())
+            entries << action->text();
+        QCOMPARE(entries, expected);
+
+        // The Trivela button shows its page, and only its page.
+        frame.PeripheralsToolBar()->actions()[2]->trigger();
+        QCOMPARE(workspace->VisibleTabs(), std::vector<int>{2});
+        QCOMPARE(app->Manager().Profile()->GetActivePeripheral(), 10);
+
+        // A key on the page reaches the plug-in first, which keeps it from
+        // the spin box; other keys pass.
+        auto* value = workspace->Tabs()->widget(2)->findChild<QSpinBox*>(QStringLiteral("value"));
+        QVERIFY(value != nullptr);
+        value->setValue(5);
+        QTest::keyClick(value, Qt::Key_Up);
+        QCOMPARE(value->value(), 5);
+        QCOMPARE(QString::fromLatin1(korvane_qt_page_log.calls), QStringLiteral("Trivela:Up;"));
+        QTest::keyClick(value, Qt::Key_Down);
+        QCOMPARE(value->value(), 4);
+
+        // Reset Active Peripheral Setting reaches the page's plug-in.
+        QTest::mouseClick(frame.Preview()->ResetButton(), Qt::LeftButton);
+        QCOMPARE(QString::fromLatin1(korvane_qt_page_log.calls), QStringLiteral("Trivela:Up;Trivela:ResetActiveUnit;"));
+
+        // Close removes the tabs; the plug-ins' pages go with their plug-ins.
+        app->Manager().SaveProject();
+        frame.Command(C_MainFrame::kCloseProject)->trigger();
+        QCOMPARE(workspace->Tabs()->count(), 0);
+        QVERIFY(frame.PeripheralsToolBar()->isHidden());
     }
 
 private:
