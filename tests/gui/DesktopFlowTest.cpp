@@ -40,7 +40,9 @@
 #include "QtPagePluginLog.h"
 
 // The Qt page plug-ins report here (found by name).
-extern "C" __attribute__((visibility("default"))) KorvaneQtPageLog korvane_qt_page_log = {{}};
+extern "C" {
+__attribute__((visibility("default"))) KorvaneQtPageLog korvane_qt_page_log = {{}};
+}
 
 using tk8::gui::C_ImageList;
 using tk8::gui::C_MainFrame;
