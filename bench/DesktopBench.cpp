@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "C_CmMessageRecorder.h"
 #include "C_KorvaneApplication.h"
 #include "C_MainFrame.h"
 #include "C_PreviewPane.h"
@@ -79,13 +80,17 @@ void BM_SettingChangeToPreviewRepainted(benchmark::State& state)
     app.Manager().ShowPeripheralPage(kTimers);
     orlith::common::I_PeripheralSettings* timers = app.Manager().Profile()->GetPeripheralSettings(kTimers);
     QWidget* preview = app.Frame().Preview()->Editor()->viewport();
+    // A message here would be a modal box: record instead, and fail the run.
+    orlith::common::C_CmMessageRecorder messages;
     bool toggle = false;
     for (auto _ : state) {
         toggle = !toggle;
-        timers->SetText(kT0Interval, toggle ? L"1" : L"0.5", 1);
-        app.Manager().RefreshActivePreview();
+        // The chip profile answers a user's change by asking for the preview.
+        timers->SetText(kT0Interval, toggle ? L"0.25" : L"0.5", 1);
         preview->repaint();
     }
+    if (!messages.Entries().empty())
+        state.SkipWithError("the setting change raised a message");
     app.Manager().CloseProject();
 }
 BENCHMARK(BM_SettingChangeToPreviewRepainted)->Unit(benchmark::kMillisecond);
