@@ -275,6 +275,10 @@ void C_MainFrame::SetImage(int command, int image)
 void C_MainFrame::UpdateCommandStates()
 {
     const bool open = m_manager.HasProject();
+    m_workspace->SetHint(open ? tr("This chip has no peripheral pages installed (Plugins/ beside the program).\n\n"
+                                   "The code view and the Code Preview still follow the project's settings.")
+                              : tr("No project is open.\n\nFile > New Project (Ctrl+N) creates one;\n"
+                                   "File > Open Project (Ctrl+O) opens a .kvp file."));
     // Menu 128 without a project, 130 with one: Save and Save As only appear
     // with a project, and the About entry names the program differently.
     m_commands[kSaveProject]->setVisible(open);

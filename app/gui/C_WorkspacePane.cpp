@@ -14,12 +14,36 @@ namespace tk8::gui {
 C_WorkspacePane::C_WorkspacePane(QWidget* parent)
     : QWidget(parent)
     , m_tabs(new QTabWidget(this))
+    , m_hint(new QLabel(this))
 {
+    m_hint->setObjectName(QStringLiteral("workspaceHint"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setWordWrap(true);
+    m_hint->setForegroundRole(QPalette::PlaceholderText);
+    m_hint->setMargin(16);
     setObjectName(QStringLiteral("workspacePane"));
     m_tabs->setObjectName(QStringLiteral("workspaceTabs"));
     m_tabs->setTabPosition(QTabWidget::North);
     m_tabs->setTabsClosable(false);
     m_tabs->setDocumentMode(false);
+    ShowTabsOrHint();
+}
+
+void C_WorkspacePane::SetHint(const QString& hint)
+{
+    m_hint->setText(hint);
+}
+
+QString C_WorkspacePane::Hint() const
+{
+    return m_hint->text();
+}
+
+void C_WorkspacePane::ShowTabsOrHint()
+{
+    const bool pages = m_tabs->count() > 0;
+    m_tabs->setVisible(pages);
+    m_hint->setVisible(!pages);
 }
 
 C_WorkspacePane::~C_WorkspacePane()
@@ -48,6 +72,7 @@ void C_WorkspacePane::CreatePeripheralPages(const std::vector<orlith::common::I_
     }
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->setTabVisible(i, false);
+    ShowTabsOrHint();
 }
 
 void C_WorkspacePane::ShowPeripheralTab(int peripheralId)
@@ -79,6 +104,7 @@ void C_WorkspacePane::ClearPeripheralPages()
     m_ownPages.clear();
     m_tabCount = 0;
     m_tabMap.clear();
+    ShowTabsOrHint();
 }
 
 std::vector<int> C_WorkspacePane::VisibleTabs() const
@@ -101,11 +127,14 @@ void C_WorkspacePane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_tabs->setGeometry(rect().adjusted(1, 1, -1, -1));
+    m_hint->setGeometry(rect());
 }
 
 void C_WorkspacePane::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (m_tabs->isHidden())
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(m_tabs->geometry().adjusted(-1, -1, 0, 0));

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+class QLabel;
 class QTabWidget;
 
 namespace orlith::common {
@@ -32,6 +33,9 @@ public:
     void ShowPeripheralTab(int peripheralId);
     // Removes every tab; the page windows go back to their plug-ins.
     void ClearPeripheralPages();
+    // The text shown instead of the tabs while there are none.
+    void SetHint(const QString& hint);
+    QString Hint() const;
 
     QTabWidget* Tabs() const { return m_tabs; }
     QSize sizeHint() const override { return {360, 420}; }
@@ -45,7 +49,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ShowTabsOrHint();
+
     QTabWidget* m_tabs;
+    QLabel* m_hint;
     int m_tabCount = 0;
     std::map<int, int> m_tabMap;
     // Pages the pane made for plug-ins without a window; deleted on clearing.

@@ -452,6 +452,59 @@ private slots:
         QVERIFY(frame.PeripheralsToolBar()->isHidden());
     }
 
+    void MissingComponentIsShownAndTheProgramRunsOn()
+    {
+        // A program folder without Sorvel.so: its message, modally, then
+        // the window without projects (Emitra.so is not even tried).
+        QString reported;
+        std::unique_ptr<tk8::gui::C_KorvaneApplication> app;
+        WithModal([&] { app = std::make_unique<tk8::gui::C_KorvaneApplication>(m_location.path(), kBin + QStringLiteral("/Configs")); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      QVERIFY(box != nullptr);
+                      reported = box->text();
+                      box->button(QMessageBox::Ok)->click();
+                  });
+        QCOMPARE(reported, QStringLiteral("Failed to load module - ") + m_location.path() + QStringLiteral("/Sorvel.so"));
+        QVERIFY(!app->Manager().IsReady());
+        app->Start({}, false);
+        QVERIFY(app->Frame().isVisible());
+        QVERIFY(app->Frame().Command(C_MainFrame::kNewProject)->isEnabled());
+        QVERIFY(app->Frame().Workspace()->Hint().startsWith(QStringLiteral("No project is open.")));
+    }
+
+    void RecentFilesKeepTheLastFiveAndReopen()
+    {
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QDir(m_location.path()).mkpath(QStringLiteral("Again"));
+        app.Manager().NewProject({L"TK8P2711", L"Again", m_location.path().toStdWString(), true});
+        const QString project = QString::fromStdWString(app.Manager().ProjectPath());
+        for (int i = 1; i <= 5; ++i)
+            tk8::gui::C_RecentFiles::Add(m_location.filePath(QStringLiteral("old%1.kvp").arg(i)));
+        tk8::gui::C_RecentFiles::Add(project);
+        const QStringList entries = tk8::gui::C_RecentFiles::Entries();
+        QCOMPARE(entries.size(), tk8::gui::C_RecentFiles::kMaxEntries);
+        QCOMPARE(entries.first(), project);
+        QVERIFY(!entries.contains(m_location.filePath(QStringLiteral("old1.kvp"))));
+
+        frame.Command(C_MainFrame::kCloseProject)->trigger();
+        QVERIFY(!app.Manager().HasProject());
+        // The File menu lists them as it opens; the first reopens the project.
+        emit frame.FileMenu()->aboutToShow();
+        QAction* first = nullptr;
+        for (QAction* action : frame.FileMenu()->actions()) {
+            if (action->text() == QStringLiteral("&1 ") + project)
+                first = action;
+        }
+        QVERIFY(first != nullptr);
+        QVERIFY(!frame.Command(C_MainFrame::kRecentFile)->isVisible());
+        first->trigger();
+        QVERIFY(app.Manager().HasProject());
+        QCOMPARE(QString::fromStdWString(app.Manager().ProjectPath()), project);
+    }
+
 private:
     QTemporaryDir m_location;
 };
