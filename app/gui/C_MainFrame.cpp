@@ -1,0 +1,598 @@
+#include "C_MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "C_AboutDialog.h"
+#include "C_CodeView.h"
+#include "C_NewProjectDialog.h"
+#include "C_PaneLayout.h"
+#include "C_PreviewPane.h"
+#include "C_ProjectManager.h"
+#include "C_ProjectToolBar.h"
+#include "C_RecentFiles.h"
+#include "C_WorkspacePane.h"
+#include "CmMessage.h"
+#include "I_PeripheralstModule.h"
+#include "I_SorvelFacade.h"
+
+namespace tk8::gui {
+
+namespace {
+
+const QString kWindowTitle = QStringLiteral("Korvane");
+const wchar_t* const kApplicationTitle = L"TK8Korvane";
+constexpr int kCodeTypeC = 100;
+// The status bar's lock-key indicators, after its message pane.
+constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
+
+} // namespace
+
+C_MainFrame::C_MainFrame(tk8::app::C_ProjectManager& manager, const QString& programDirectory,
+                         const QString& configsDirectory, QWidget* parent)
+    : QMainWindow(parent)
+    , m_manager(manager)
+    , m_programDirectory(programDirectory)
+    , m_configsDirectory(configsDirectory)
+{
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+    createDockWindows();
+}
+
+C_MainFrame::~C_MainFrame() = default;
+
+QAction* C_MainFrame::MakeAction(int id, const QString& text, const QString& prompt, const QString& tip)
+{
+    auto* action = new QAction(text, this);
+    action->setData(id);
+    action->setStatusTip(prompt);
+    action->setToolTip(tip.isEmpty() ? QString(text).remove(QLatin1Char('&')) : tip);
+    m_commands[id] = action;
+    return action;
+}
+
+void C_MainFrame::createActions()
+{
+    QAction* action = MakeAction(kNewProject, tr("&New Project"), tr("Create a new project"), tr("New Project"));
+    action->setIcon(QIcon(QStringLiteral(":/icons/new-project.svg")));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(action, &QAction::triggered, this, &C_MainFrame::OnNewProject);
+
+    action = MakeAction(kOpenProject, tr("&Open Project..."), tr("Open an existing project"), tr("Open Project"));
+    action->setIcon(QIcon(QStringLiteral(":/icons/open-project.svg")));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(action, &QAction::triggered, this, &C_MainFrame::OnOpenProject);
+
+    action = MakeAction(kCloseProject, tr("&Close Project"), tr("Close the active project"), tr("Close Project"));
+    connect(action, &QAction::triggered, this, &C_MainFrame::OnCloseProject);
+
+    action = MakeAction(kSaveProject, tr("&Save Project"), tr("Save the active project"), tr("Save Project"));
+    action->setIcon(QIcon(QStringLiteral(":/icons/save-project.svg")));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(action, &QAction::triggered, this, &C_MainFrame::OnSaveProject);
+
+    // Saving under another name is not offered: a project is its folder.
+    action = MakeAction(kSaveProjectAs, tr("Save Project &As..."), tr("Save the active project with a new name"),
+                        tr("Save Project As"));
+    action->setEnabled(false);
+
+    action = MakeAction(kExit, tr("E&xit"), tr("Quit the application; prompts to save documents"), tr("Exit"));
+    connect(action, &QAction::triggered, this, &QWidget::close);
+
+    action = MakeAction(kContents, tr("&Contents"), tr("Open the user manual"), tr("Contents"));
+    action->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(action, &QAction::triggered, this, &C_MainFrame::OnContents);
+
+    action = MakeAction(kAbout, tr("&About Korvane..."),
+                        tr("Display program information, version number and copyright"), tr("About"));
+    connect(action, &QAction::triggered, this, &C_MainFrame::OnAbout);
+
+    action = MakeAction(kAssembly, tr("Assembly"), tr("Generate assembly code"), tr("Assembly"));
+    connect(action, &QAction::triggered, this, [this] {
+        m_manager.SelectCodeType(500);
+        UpdateCommandStates();
+    });
+    action = MakeAction(kCCode, tr("C Code"), tr("Generate C code"), tr("C Code"));
+    connect(action, &QAction::triggered, this, [this] {
+        m_manager.SelectCodeType(kCodeTypeC);
+        UpdateCommandStates();
+    });
+    action = MakeAction(kResetAll, tr("Reset All"), tr("Take every peripheral's code out of the main file"),
+                        tr("Reset All"));
+    connect(action, &QAction::triggered, this, [this] {
+        m_manager.ResetAllCode();
+        UpdateCommandStates();
+    });
+    action = MakeAction(kInterruptControl, tr("Interrupt Control"), tr("Generate the global interrupt enable"),
+                        tr("Interrupt Control"));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this] {
+        m_manager.ToggleInterruptControl();
+        UpdateCommandStates();
+    });
+    action = MakeAction(kWatchdogControl, tr("Watch Dog Timer Control"), tr("Generate the watchdog timer clearing"),
+                        tr("Watch Dog Timer Control"));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this] {
+        m_manager.ToggleWatchdogControl();
+        UpdateCommandStates();
+    });
+    SetImage(kAssembly, C_ImageList::kAssemblyOff);
+    SetImage(kCCode, C_ImageList::kCCodeOn);
+    SetImage(kResetAll, C_ImageList::kResetAll);
+    SetImage(kInterruptControl, C_ImageList::kInterruptOn);
+    SetImage(kWatchdogControl, C_ImageList::kWatchdogOn);
+}
+
+void C_MainFrame::createMenus()
+{
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->addAction(m_commands[kNewProject]);
+    m_fileMenu->addAction(m_commands[kOpenProject]);
+    m_fileMenu->addAction(m_commands[kSaveProject]);
+    m_fileMenu->addAction(m_commands[kSaveProjectAs]);
+    m_fileMenu->addAction(m_commands[kCloseProject]);
+    m_fileMenu->addSeparator();
+    QAction* recent = MakeAction(kRecentFile, tr("Recent File"), tr("Open this project"), QString());
+    recent->setEnabled(false);
+    m_fileMenu->addAction(recent);
+    m_recentSeparator = m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_commands[kExit]);
+    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] {
+        UpdateRecentFiles();
+        UpdateCommandStates();
+    });
+
+    m_peripheralsMenu = menuBar()->addMenu(tr("&Peripherals"));
+    m_peripheralsMenu->setObjectName(QStringLiteral("peripheralsMenu"));
+    // The placeholder is replaced by one entry per page plug-in when the
+    // menu opens.
+    m_peripheralsMenu->addAction(MakeAction(kDynamicCommand, tr("{Dynamic Command}"), QString(), QString()));
+    connect(m_peripheralsMenu, &QMenu::aboutToShow, this, &C_MainFrame::FillPeripheralsMenu);
+
+    m_helpMenu = menuBar()->addMenu(tr("&Help"));
+    m_helpMenu->addAction(m_commands[kContents]);
+    m_helpMenu->addAction(m_commands[kAbout]);
+    UpdateRecentFiles();
+}
+
+void C_MainFrame::createToolBars()
+{
+    m_standardBar = new C_ProjectToolBar(tr("Standard"), QStringLiteral("standardToolBar"), this);
+    m_standardBar->addAction(m_commands[kNewProject]);
+    m_standardBar->addAction(m_commands[kOpenProject]);
+    // Save stays on the toolbar without a project (greyed), while the menu
+    // shows it only with one: the toolbar has its own twin of the command.
+    m_toolBarSave = m_standardBar->addAction(m_commands[kSaveProject]->icon(), m_commands[kSaveProject]->text());
+    m_toolBarSave->setStatusTip(m_commands[kSaveProject]->statusTip());
+    m_toolBarSave->setToolTip(m_commands[kSaveProject]->toolTip());
+    m_toolBarSave->setEnabled(false);
+    connect(m_toolBarSave, &QAction::triggered, this, &C_MainFrame::OnSaveProject);
+    addToolBar(Qt::TopToolBarArea, m_standardBar);
+
+    // The project toolbars, in one row after the standard one; hidden until
+    // a project is open.
+    m_codeTypeBar = new C_ProjectToolBar(tr("CodeType"), QStringLiteral("codeTypeToolBar"), this);
+    m_codeTypeBar->addAction(m_commands[kAssembly]);
+    m_codeTypeBar->addAction(m_commands[kCCode]);
+    m_peripheralsBar = new C_ProjectToolBar(tr("Peripherals"), QStringLiteral("peripheralsToolBar"), this);
+    m_resetBar = new C_ProjectToolBar(tr("ResetAll"), QStringLiteral("resetToolBar"), this);
+    m_resetBar->addAction(m_commands[kResetAll]);
+    m_globalBar = new C_ProjectToolBar(tr("Global Control"), QStringLiteral("globalControlToolBar"), this);
+    m_globalBar->addAction(m_commands[kInterruptControl]);
+    m_globalBar->addAction(m_commands[kWatchdogControl]);
+    for (C_ProjectToolBar* bar : {m_codeTypeBar, m_peripheralsBar, m_resetBar, m_globalBar}) {
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->hide();
+    }
+}
+
+void C_MainFrame::createStatusBar()
+{
+    for (const char* indicator : kIndicators) {
+        auto* label = new QLabel(QString::fromLatin1(indicator));
+        label->setEnabled(false);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRLW")));
+        statusBar()->addPermanentWidget(label);
+    }
+    statusBar()->showMessage(tr("Ready"));
+}
+
+void C_MainFrame::createDockWindows()
+{
+    m_emptyPage = new QWidget;
+    m_emptyPage->setObjectName(QStringLiteral("noProject"));
+    m_emptyPage->setBackgroundRole(QPalette::Dark);
+    m_emptyPage->setAutoFillBackground(true);
+    m_codeView = new C_CodeView;
+    m_central = new QStackedWidget;
+    m_central->addWidget(m_emptyPage);
+    m_central->addWidget(m_codeView);
+    setCentralWidget(m_central);
+
+    m_workspace = new C_WorkspacePane;
+    m_workspaceDock = new QDockWidget(tr("Workspace"), this);
+    m_workspaceDock->setObjectName(QStringLiteral("workspaceDock"));
+    m_workspaceDock->setFeatures(QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetMovable);
+    m_workspaceDock->setWidget(m_workspace);
+    addDockWidget(Qt::LeftDockWidgetArea, m_workspaceDock);
+
+    m_preview = new C_PreviewPane;
+    m_previewDock = new QDockWidget(tr("Code Preview"), this);
+    m_previewDock->setObjectName(QStringLiteral("previewDock"));
+    m_previewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable |
+                               QDockWidget::DockWidgetMovable);
+    m_previewDock->setWidget(m_preview);
+    splitDockWidget(m_workspaceDock, m_previewDock, Qt::Vertical);
+    connect(m_preview, &C_PreviewPane::AddCodeClicked, this, [this] {
+        m_manager.AddActiveCode();
+        UpdateCommandStates();
+    });
+    connect(m_preview, &C_PreviewPane::ResetClicked, this, [this] {
+        m_manager.ResetActivePeripheral();
+        UpdateCommandStates();
+    });
+
+    setWindowTitle(kWindowTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.svg")));
+    UpdateCommandStates();
+    setFocus();
+}
+
+QAction* C_MainFrame::Command(int id) const
+{
+    const auto it = m_commands.find(id);
+    return it == m_commands.end() ? nullptr : it->second;
+}
+
+int C_MainFrame::ImageOf(int command) const
+{
+    const auto it = m_commandImages.find(command);
+    return it == m_commandImages.end() ? -1 : it->second;
+}
+
+void C_MainFrame::SetImage(int command, int image)
+{
+    m_commandImages[command] = image;
+    m_commands[command]->setIcon(m_images.Icon(image));
+}
+
+void C_MainFrame::UpdateCommandStates()
+{
+    const bool open = m_manager.HasProject();
+    m_workspace->SetHint(open ? tr("This chip has no peripheral pages installed (Plugins/ beside the program).\n\n"
+                                   "The code view and the Code Preview still follow the project's settings.")
+                              : tr("No project is open.\n\nFile > New Project (Ctrl+N) creates one;\n"
+                                   "File > Open Project (Ctrl+O) opens a .kvp file."));
+    // Menu 128 without a project, 130 with one: Save and Save As only appear
+    // with a project, and the About entry names the program differently.
+    m_commands[kSaveProject]->setVisible(open);
+    m_commands[kSaveProject]->setEnabled(open && m_manager.HasUnsavedChanges());
+    m_commands[kSaveProjectAs]->setVisible(open);
+    m_commands[kSaveProjectAs]->setEnabled(false);
+    m_commands[kAbout]->setText(open ? tr("&About TK8Korvane...") : tr("&About Korvane..."));
+    m_commands[kCloseProject]->setEnabled(open);
+    for (int id : {kAssembly, kCCode, kResetAll})
+        m_commands[id]->setEnabled(open);
+    for (QAction* action : m_peripheralsBar->actions())
+        action->setEnabled(open);
+    const bool global = open && m_hasGlobalControl;
+    m_commands[kInterruptControl]->setEnabled(global);
+    m_commands[kWatchdogControl]->setEnabled(global);
+    m_commands[kInterruptControl]->setChecked(m_hasGlobalControl && m_interruptFlag != 0);
+    m_commands[kWatchdogControl]->setChecked(m_hasGlobalControl && m_watchdogFlag != 0);
+    // The standard toolbar always offers Save, greyed without changes.
+    m_toolBarSave->setEnabled(m_commands[kSaveProject]->isEnabled());
+}
+
+void C_MainFrame::UpdateRecentFiles()
+{
+    for (QAction* action : m_recentActions) {
+        m_fileMenu->removeAction(action);
+        delete action;
+    }
+    m_recentActions.clear();
+    const QStringList entries = C_RecentFiles::Entries();
+    m_commands[kRecentFile]->setVisible(entries.isEmpty());
+    for (int i = 0; i < entries.size(); ++i) {
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(entries[i]), this);
+        action->setData(kRecentFile + i);
+        action->setStatusTip(tr("Open this project"));
+        const QString path = entries[i];
+        connect(action, &QAction::triggered, this, [this, path] { OpenDocument(path); });
+        m_fileMenu->insertAction(m_recentSeparator, action);
+        m_recentActions.append(action);
+    }
+}
+
+void C_MainFrame::FillPeripheralsMenu()
+{
+    m_peripheralsMenu->clear();
+    m_commands.erase(kDynamicCommand);
+    if (!m_manager.HasProject())
+        return;
+    for (orlith::common::I_PeripheralstModule* plugin : m_manager.Plugins().Order()) {
+        const int command = kFirstPeripheralCommand + plugin->GetPeripheralId();
+        QAction* action = m_peripheralsMenu->addAction(QString::fromWCharArray(plugin->GetModuleName()));
+        action->setData(command);
+        connect(action, &QAction::triggered, this, [this, command] { OnPeripheralCommand(command); });
+    }
+}
+
+bool C_MainFrame::CloseDocument()
+{
+    if (!m_manager.HasProject())
+        return true;
+    if (m_manager.HasUnsavedChanges()) {
+        const QString name = QFileInfo(m_documentPath).fileName();
+        const auto answer = QMessageBox::question(this, QStringLiteral("TK8Korvane"),
+                                                  tr("Save changes to %1?").arg(name),
+                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Yes && m_manager.SaveProject() != 1)
+            return false;
+    }
+    m_manager.CloseProject();
+    CloseProjectWindow();
+    UpdateCommandStates();
+    return true;
+}
+
+bool C_MainFrame::OpenDocument(const QString& path)
+{
+    if (!CloseDocument())
+        return false;
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        C_RecentFiles::Remove(path);
+        const std::wstring text = (tr("Cannot open the project file %1.").arg(path)).toStdWString();
+        orlith::common::CmMessageBox(text.c_str(), kApplicationTitle, orlith::common::kCmIconWarning);
+        return false;
+    }
+    const QString absolute = file.absoluteFilePath();
+    CreateProjectWindow(absolute.toStdWString());
+    m_manager.OpenProject(absolute.toStdWString());
+    if (!m_manager.HasProject()) {
+        CloseProjectWindow();
+        UpdateCommandStates();
+        return false;
+    }
+    C_RecentFiles::Add(absolute);
+    UpdateCommandStates();
+    return true;
+}
+
+void C_MainFrame::OnNewProject()
+{
+    if (!CloseDocument())
+        return;
+    C_NewProjectDialog dialog(m_programDirectory, m_configsDirectory, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_manager.NewProject(dialog.Request());
+    if (m_manager.HasProject())
+        C_RecentFiles::Add(QString::fromStdWString(m_manager.ProjectPath()));
+    UpdateCommandStates();
+}
+
+void C_MainFrame::OnOpenProject()
+{
+    if (!CloseDocument())
+        return;
+    QString location = C_NewProjectDialog::StoredProjectPath();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Project"), location,
+                                                      tr("TK8Korvane Files (*.kvp)"));
+    if (!path.isEmpty())
+        OpenDocument(path);
+}
+
+void C_MainFrame::OnCloseProject()
+{
+    CloseDocument();
+}
+
+void C_MainFrame::OnSaveProject()
+{
+    m_manager.SaveProject();
+    UpdateCommandStates();
+}
+
+void C_MainFrame::OnPeripheralCommand(int command)
+{
+    if (command < kFirstPeripheralCommand || command > kLastPeripheralCommand)
+        return;
+    m_manager.ShowPeripheralPage(command - kFirstPeripheralCommand);
+    UpdateCommandStates();
+}
+
+void C_MainFrame::OnContents()
+{
+    // A browser that does not start is not reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_programDirectory + QStringLiteral("/Manual/index.html")));
+}
+
+void C_MainFrame::OnAbout()
+{
+    C_AboutDialog dialog(m_programDirectory, this);
+    dialog.exec();
+}
+
+void C_MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (CloseDocument())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void C_MainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_workspaceDock != nullptr && m_previewDock != nullptr)
+        LayoutPanes();
+}
+
+void C_MainFrame::LayoutPanes()
+{
+    if (!m_workspaceDock->isFloating()) {
+        const QScreen* display = screen();
+        const QSize screenSize = display != nullptr ? display->size() : QSize(width(), height());
+        switch (dockWidgetArea(m_workspaceDock)) {
+        case Qt::LeftDockWidgetArea:
+            resizeDocks({m_workspaceDock},
+                        {C_PaneLayout::WorkspaceWidth(width(), logicalDpiX(), screenSize.width(), screenSize.height())},
+                        Qt::Horizontal);
+            break;
+        case Qt::TopDockWidgetArea:
+        case Qt::BottomDockWidgetArea:
+            resizeDocks({m_workspaceDock}, {height() / 2}, Qt::Vertical);
+            break;
+        case Qt::RightDockWidgetArea:
+            resizeDocks({m_workspaceDock}, {width() / 2}, Qt::Horizontal);
+            break;
+        default:
+            break;
+        }
+    }
+
+    const Qt::DockWidgetArea previewArea = dockWidgetArea(m_previewDock);
+    if (m_previewDock->isFloating() || previewArea == Qt::NoDockWidgetArea) {
+        orlith::common::CmMessageBox(L"The DialogBar is not docked.", kApplicationTitle, orlith::common::kCmIconNone);
+        return;
+    }
+    if (m_workspaceDock->isFloating() || dockWidgetArea(m_workspaceDock) != previewArea) {
+        orlith::common::CmMessageBox(L"DialogBar is docked alone in container.", kApplicationTitle,
+                                     orlith::common::kCmIconNone);
+        return;
+    }
+    if (m_previewDock->isHidden())
+        return;
+    // The two share a column (left or right) or a row (top or bottom).
+    const bool column = previewArea == Qt::LeftDockWidgetArea || previewArea == Qt::RightDockWidgetArea;
+    const int total = column ? m_workspaceDock->height() + m_previewDock->height()
+                             : m_workspaceDock->width() + m_previewDock->width();
+    const int preview = C_PaneLayout::PreviewExtent(total);
+    resizeDocks({m_workspaceDock, m_previewDock}, {total - preview, preview}, column ? Qt::Vertical : Qt::Horizontal);
+}
+
+void C_MainFrame::CreateProjectWindow(const std::wstring& projectPath)
+{
+    m_documentPath = QString::fromStdWString(projectPath);
+    m_codeView->clear();
+    m_central->setCurrentWidget(m_codeView);
+    setWindowTitle(QFileInfo(m_documentPath).fileName() + QStringLiteral(" - ") + kWindowTitle);
+}
+
+void C_MainFrame::CloseProjectWindow()
+{
+    m_documentPath.clear();
+    m_codeView->clear();
+    m_central->setCurrentWidget(m_emptyPage);
+    setWindowTitle(kWindowTitle);
+}
+
+void C_MainFrame::ShowCode(const tk8::app::S_CodeViewText& code)
+{
+    m_codeView->ShowCode(code);
+    UpdateCommandStates();
+}
+
+void C_MainFrame::ShowFragment(const tk8::app::S_CodeViewText& fragment)
+{
+    m_preview->ShowFragment(fragment);
+    UpdateCommandStates();
+}
+
+void C_MainFrame::CreatePeripheralPages(const std::vector<orlith::common::I_PeripheralstModule*>& order,
+                                        orlith::common::I_SorvelFacade* profile)
+{
+    m_workspace->CreatePeripheralPages(order, profile);
+}
+
+void C_MainFrame::FillPeripheralToolbar(const std::vector<orlith::common::I_PeripheralstModule*>& order)
+{
+    for (QAction* action : m_peripheralsBar->actions()) {
+        m_peripheralsBar->removeAction(action);
+        delete action;
+    }
+    for (orlith::common::I_PeripheralstModule* plugin : order) {
+        const int id = plugin->GetPeripheralId();
+        const int command = kFirstPeripheralCommand + id;
+        const QString name = QString::fromWCharArray(plugin->GetModuleName());
+        QAction* action = m_peripheralsBar->addAction(m_images.Icon(m_images.PeripheralImage(id)), name);
+        action->setData(command);
+        action->setToolTip(name);
+        action->setStatusTip(tr("Show the %1 page").arg(name));
+        connect(action, &QAction::triggered, this, [this, command] { OnPeripheralCommand(command); });
+    }
+    ShowProjectToolBars();
+}
+
+void C_MainFrame::ShowProjectToolBars()
+{
+    m_codeTypeBar->show();
+    m_peripheralsBar->show();
+    m_resetBar->show();
+    m_preview->EnableButtons(true);
+    LayoutPanes();
+}
+
+void C_MainFrame::ShowPeripheralTab(int peripheralId)
+{
+    m_workspace->ShowPeripheralTab(peripheralId);
+}
+
+void C_MainFrame::ShowCodeType(int codeType)
+{
+    const bool c = codeType == kCodeTypeC;
+    SetImage(kCCode, c ? C_ImageList::kCCodeOn : C_ImageList::kCCodeOff);
+    SetImage(kAssembly, c ? C_ImageList::kAssemblyOff : C_ImageList::kAssemblyOn);
+}
+
+void C_MainFrame::ShowGlobalControl(bool chipHasGlobalControl, int interruptFlag, int watchdogFlag)
+{
+    m_hasGlobalControl = chipHasGlobalControl;
+    m_interruptFlag = interruptFlag;
+    m_watchdogFlag = watchdogFlag;
+    SetImage(kInterruptControl, interruptFlag != 0 ? C_ImageList::kInterruptOn : C_ImageList::kInterruptOff);
+    SetImage(kWatchdogControl, watchdogFlag != 0 ? C_ImageList::kWatchdogOn : C_ImageList::kWatchdogOff);
+    m_globalBar->setVisible(chipHasGlobalControl);
+    UpdateCommandStates();
+}
+
+void C_MainFrame::ClearProjectWindows()
+{
+    m_workspace->ClearPeripheralPages();
+    for (C_ProjectToolBar* bar : {m_codeTypeBar, m_peripheralsBar, m_resetBar, m_globalBar})
+        bar->hide();
+    m_preview->Clear();
+    m_preview->EnableButtons(false);
+}
+
+void C_MainFrame::RememberProjectLocation(const std::wstring& location)
+{
+    C_NewProjectDialog::StoreProjectPath(QString::fromStdWString(location));
+}
+
+void C_MainFrame::FocusCodeView()
+{
+    m_codeView->setFocus();
+}
+
+} // namespace tk8::gui

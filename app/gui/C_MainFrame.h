@@ -1,0 +1,166 @@
+#pragma once
+#include <QMainWindow>
+#include <map>
+
+#include "C_ImageList.h"
+#include "I_ProjectView.h"
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+
+namespace tk8::app {
+class C_ProjectManager;
+}
+
+namespace tk8::gui {
+
+class C_CodeView;
+class C_PreviewPane;
+class C_ProjectToolBar;
+class C_WorkspacePane;
+
+// The main window: menus, the standard toolbar and the four project
+// toolbars, the status bar, the Workspace pane docked left with the Code
+// Preview pane below it, and the code view in the middle while a project is
+// open. It routes every command to the project manager and is the project
+// manager's view. The project manager is borrowed and must outlive the
+// window; close the project before the window goes.
+class C_MainFrame : public QMainWindow, public tk8::app::I_ProjectView {
+    Q_OBJECT
+public:
+    // Command ids: the actions carry them as data, tests find actions by them.
+    enum E_Command : int {
+        kNewProject = 57600,
+        kOpenProject = 57601,
+        kCloseProject = 57602,
+        kSaveProject = 57603,
+        kSaveProjectAs = 57604,
+        kRecentFile = 57616,
+        kAbout = 57664,
+        kExit = 57665,
+        kCopy = 57634,
+        kSelectAll = 57642,
+        kCCode = 3000,
+        kAssembly = 3001,
+        kResetAll = 3002,
+        kWatchdogControl = 3005,
+        kInterruptControl = 32782,
+        kDynamicCommand = 32776,
+        kContents = 32787,
+        kFirstPeripheralCommand = 6000,
+        kLastPeripheralCommand = 6100,
+    };
+
+    // programDirectory: where Manual/ and TK8Korvane.ini are; configsDirectory:
+    // where the chip catalogue is (the New Project dialog's).
+    C_MainFrame(tk8::app::C_ProjectManager& manager, const QString& programDirectory,
+                const QString& configsDirectory, QWidget* parent = nullptr);
+    ~C_MainFrame() override;
+
+    // The open-document path (command line, recent file, Open): closes the
+    // open project (asking to save it when modified), then opens path.
+    // False when the user kept the old project or path did not open.
+    bool OpenDocument(const QString& path);
+    // Closes the open project, asking to save it when it has unsaved
+    // changes; false when the user cancelled. True with no project.
+    bool CloseDocument();
+    // Lays the panes out by the frame's size (run on every resize).
+    void LayoutPanes();
+
+    // I_ProjectView
+    void CreateProjectWindow(const std::wstring& projectPath) override;
+    void CloseProjectWindow() override;
+    void ShowCode(const tk8::app::S_CodeViewText& code) override;
+    void ShowFragment(const tk8::app::S_CodeViewText& fragment) override;
+    void CreatePeripheralPages(const std::vector<orlith::common::I_PeripheralstModule*>& order,
+                               orlith::common::I_SorvelFacade* profile) override;
+    void FillPeripheralToolbar(const std::vector<orlith::common::I_PeripheralstModule*>& order) override;
+    void ShowPeripheralTab(int peripheralId) override;
+    void ShowCodeType(int codeType) override;
+    void ShowGlobalControl(bool chipHasGlobalControl, int interruptFlag, int watchdogFlag) override;
+    void ClearProjectWindows() override;
+    void RememberProjectLocation(const std::wstring& location) override;
+    void FocusCodeView() override;
+
+    // For tests, the benchmark and screenshots.
+    QAction* Command(int id) const;
+    C_CodeView* CodeView() const { return m_codeView; }
+    C_PreviewPane* Preview() const { return m_preview; }
+    C_WorkspacePane* Workspace() const { return m_workspace; }
+    QDockWidget* WorkspaceDock() const { return m_workspaceDock; }
+    QDockWidget* PreviewDock() const { return m_previewDock; }
+    C_ProjectToolBar* PeripheralsToolBar() const { return m_peripheralsBar; }
+    C_ProjectToolBar* CodeTypeToolBar() const { return m_codeTypeBar; }
+    C_ProjectToolBar* ResetToolBar() const { return m_resetBar; }
+    C_ProjectToolBar* GlobalControlToolBar() const { return m_globalBar; }
+    QAction* ToolBarSave() const { return m_toolBarSave; }
+    QMenu* FileMenu() const { return m_fileMenu; }
+    QMenu* PeripheralsMenu() const { return m_peripheralsMenu; }
+    // The image index each image-switching button shows now.
+    int ImageOf(int command) const;
+    // Fills the Peripherals menu as when it opens.
+    void FillPeripheralsMenu();
+    // Brings every command's enabled, checked and visible state up to date.
+    void UpdateCommandStates();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    void createDockWindows();
+
+    QAction* MakeAction(int id, const QString& text, const QString& prompt, const QString& tip);
+    void SetImage(int command, int image);
+    void ShowProjectToolBars();
+    void UpdateRecentFiles();
+
+    void OnNewProject();
+    void OnOpenProject();
+    void OnCloseProject();
+    void OnSaveProject();
+    void OnPeripheralCommand(int command);
+    void OnContents();
+    void OnAbout();
+
+    tk8::app::C_ProjectManager& m_manager;
+    QString m_programDirectory;
+    QString m_configsDirectory;
+    C_ImageList m_images;
+    std::map<int, QAction*> m_commands;
+    std::map<int, int> m_commandImages;
+    QList<QAction*> m_recentActions;
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_toolBarSave = nullptr;
+
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_peripheralsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    C_ProjectToolBar* m_standardBar = nullptr;
+    C_ProjectToolBar* m_codeTypeBar = nullptr;
+    C_ProjectToolBar* m_peripheralsBar = nullptr;
+    C_ProjectToolBar* m_resetBar = nullptr;
+    C_ProjectToolBar* m_globalBar = nullptr;
+    QDockWidget* m_workspaceDock = nullptr;
+    QDockWidget* m_previewDock = nullptr;
+    C_WorkspacePane* m_workspace = nullptr;
+    C_PreviewPane* m_preview = nullptr;
+    QStackedWidget* m_central = nullptr;
+    QWidget* m_emptyPage = nullptr;
+    C_CodeView* m_codeView = nullptr;
+
+    QString m_documentPath;
+    bool m_hasGlobalControl = false;
+    // The main window's mirrors of the project's two global options.
+    int m_interruptFlag = 0;
+    int m_watchdogFlag = 0;
+};
+
+} // namespace tk8::gui
