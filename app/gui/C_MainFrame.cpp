@@ -140,33 +140,69 @@ void C_MainFrame::createActions()
 
 void C_MainFrame::createMenus()
 {
-    m_fileMenu = menuBar()->addMenu(tr("&File"));
-    m_fileMenu->addAction(m_commands[kNewProject]);
-    m_fileMenu->addAction(m_commands[kOpenProject]);
-    m_fileMenu->addAction(m_commands[kSaveProject]);
-    m_fileMenu->addAction(m_commands[kSaveProjectAs]);
-    m_fileMenu->addAction(m_commands[kCloseProject]);
-    m_fileMenu->addSeparator();
     QAction* recent = MakeAction(kRecentFile, tr("Recent File"), tr("Open this project"), QString());
     recent->setEnabled(false);
-    m_fileMenu->addAction(recent);
-    m_recentSeparator = m_fileMenu->addSeparator();
-    m_fileMenu->addAction(m_commands[kExit]);
-    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] {
+    BuildMenuSet(m_menus[kNoProjectMenus], false);
+    BuildMenuSet(m_menus[kProjectMenus], true);
+    ShowMenuSet(false);
+}
+
+void C_MainFrame::BuildMenuSet(S_MenuSet& set, bool project)
+{
+    // The File menu's commands in order; 0 is a separator, and the recent
+    // files go in before the second one.
+    static constexpr int kNoProjectFile[] = {kNewProject, kOpenProject, kCloseProject, 0, kRecentFile, 0, kExit};
+    static constexpr int kProjectFile[] = {kNewProject,   kOpenProject, kSaveProject, kSaveProjectAs,
+                                           kCloseProject, 0,            kRecentFile,  0,
+                                           kExit};
+    set.file = new QMenu(tr("&File"), this);
+    int separators = 0;
+    const auto addItems = [&](const auto& items) {
+        for (int id : items) {
+            if (id != 0) {
+                set.file->addAction(m_commands[id]);
+                continue;
+            }
+            QAction* separator = set.file->addSeparator();
+            if (++separators == 2)
+                set.recentSeparator = separator;
+        }
+    };
+    if (project)
+        addItems(kProjectFile);
+    else
+        addItems(kNoProjectFile);
+    connect(set.file, &QMenu::aboutToShow, this, [this] {
         UpdateRecentFiles();
         UpdateCommandStates();
     });
 
-    m_peripheralsMenu = menuBar()->addMenu(tr("&Peripherals"));
-    m_peripheralsMenu->setObjectName(QStringLiteral("peripheralsMenu"));
+    set.peripherals = new QMenu(tr("&Peripherals"), this);
+    set.peripherals->setObjectName(QStringLiteral("peripheralsMenu"));
     // The placeholder is replaced by one entry per page plug-in when the
     // menu opens.
-    m_peripheralsMenu->addAction(MakeAction(kDynamicCommand, tr("{Dynamic Command}"), QString(), QString()));
-    connect(m_peripheralsMenu, &QMenu::aboutToShow, this, &C_MainFrame::FillPeripheralsMenu);
+    QAction* placeholder = set.peripherals->addAction(tr("{Dynamic Command}"));
+    placeholder->setData(int(kDynamicCommand));
+    connect(set.peripherals, &QMenu::aboutToShow, this, &C_MainFrame::FillPeripheralsMenu);
 
-    m_helpMenu = menuBar()->addMenu(tr("&Help"));
-    m_helpMenu->addAction(m_commands[kContents]);
-    m_helpMenu->addAction(m_commands[kAbout]);
+    set.help = new QMenu(tr("&Help"), this);
+    set.help->addAction(m_commands[kContents]);
+    set.help->addAction(m_commands[kAbout]);
+}
+
+void C_MainFrame::ShowMenuSet(bool project)
+{
+    const int wanted = project ? kProjectMenus : kNoProjectMenus;
+    if (wanted == m_activeMenus)
+        return;
+    m_activeMenus = wanted;
+    // The menus belong to the window, so clearing the bar only takes them off.
+    menuBar()->clear();
+    const S_MenuSet& set = ActiveMenus();
+    for (QMenu* menu : {set.file, set.peripherals, set.help})
+        menuBar()->addMenu(menu);
+    // The About entry names the program differently in the two sets.
+    m_commands[kAbout]->setText(project ? tr("&About TK8Korvane...") : tr("&About Korvane..."));
     UpdateRecentFiles();
 }
 
@@ -279,13 +315,13 @@ void C_MainFrame::UpdateCommandStates()
                                    "The code view and the Code Preview still follow the project's settings.")
                               : tr("No project is open.\n\nFile > New Project (Ctrl+N) creates one;\n"
                                    "File > Open Project (Ctrl+O) opens a .kvp file."));
-    // Menu 128 without a project, 130 with one: Save and Save As only appear
-    // with a project, and the About entry names the program differently.
+    ShowMenuSet(open);
+    // Save and Save As are in the project's File menu only; the shortcut
+    // must not save without a project either.
     m_commands[kSaveProject]->setVisible(open);
     m_commands[kSaveProject]->setEnabled(open && m_manager.HasUnsavedChanges());
     m_commands[kSaveProjectAs]->setVisible(open);
     m_commands[kSaveProjectAs]->setEnabled(false);
-    m_commands[kAbout]->setText(open ? tr("&About TK8Korvane...") : tr("&About Korvane..."));
     m_commands[kCloseProject]->setEnabled(open);
     for (int id : {kAssembly, kCCode, kResetAll})
         m_commands[id]->setEnabled(open);
@@ -302,11 +338,12 @@ void C_MainFrame::UpdateCommandStates()
 
 void C_MainFrame::UpdateRecentFiles()
 {
-    for (QAction* action : m_recentActions) {
-        m_fileMenu->removeAction(action);
+    S_MenuSet& set = ActiveMenus();
+    for (QAction* action : set.recentActions) {
+        set.file->removeAction(action);
         delete action;
     }
-    m_recentActions.clear();
+    set.recentActions.clear();
     const QStringList entries = C_RecentFiles::Entries();
     m_commands[kRecentFile]->setVisible(entries.isEmpty());
     for (int i = 0; i < entries.size(); ++i) {
@@ -315,20 +352,20 @@ void C_MainFrame::UpdateRecentFiles()
         action->setStatusTip(tr("Open this project"));
         const QString path = entries[i];
         connect(action, &QAction::triggered, this, [this, path] { OpenDocument(path); });
-        m_fileMenu->insertAction(m_recentSeparator, action);
-        m_recentActions.append(action);
+        set.file->insertAction(set.recentSeparator, action);
+        set.recentActions.append(action);
     }
 }
 
 void C_MainFrame::FillPeripheralsMenu()
 {
-    m_peripheralsMenu->clear();
-    m_commands.erase(kDynamicCommand);
+    QMenu* menu = ActiveMenus().peripherals;
+    menu->clear();
     if (!m_manager.HasProject())
         return;
     for (orlith::common::I_PeripheralstModule* plugin : m_manager.Plugins().Order()) {
         const int command = kFirstPeripheralCommand + plugin->GetPeripheralId();
-        QAction* action = m_peripheralsMenu->addAction(QString::fromWCharArray(plugin->GetModuleName()));
+        QAction* action = menu->addAction(QString::fromWCharArray(plugin->GetModuleName()));
         action->setData(command);
         connect(action, &QAction::triggered, this, [this, command] { OnPeripheralCommand(command); });
     }

@@ -97,8 +97,13 @@ public:
     C_ProjectToolBar* ResetToolBar() const { return m_resetBar; }
     C_ProjectToolBar* GlobalControlToolBar() const { return m_globalBar; }
     QAction* ToolBarSave() const { return m_toolBarSave; }
-    QMenu* FileMenu() const { return m_fileMenu; }
-    QMenu* PeripheralsMenu() const { return m_peripheralsMenu; }
+    // The menus of the set shown now: without a project the File menu has no
+    // Save entries; with one it has Save and Save As after Open.
+    QMenu* FileMenu() const { return ActiveMenus().file; }
+    QMenu* PeripheralsMenu() const { return ActiveMenus().peripherals; }
+    QMenu* HelpMenu() const { return ActiveMenus().help; }
+    // True while the project set of menus is on the menu bar.
+    bool ShowsProjectMenus() const { return m_activeMenus == kProjectMenus; }
     // The image index each image-switching button shows now.
     int ImageOf(int command) const;
     // Fills the Peripherals menu as when it opens.
@@ -111,8 +116,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One of the two menu sets; the menus are owned by the window.
+    struct S_MenuSet {
+        QMenu* file = nullptr;
+        QMenu* peripherals = nullptr;
+        QMenu* help = nullptr;
+        QAction* recentSeparator = nullptr;
+        QList<QAction*> recentActions;
+    };
+    static constexpr int kNoProjectMenus = 0;
+    static constexpr int kProjectMenus = 1;
+
     void createActions();
     void createMenus();
+    void BuildMenuSet(S_MenuSet& set, bool project);
+    // Puts the set for the project state on the menu bar (no-op when shown).
+    void ShowMenuSet(bool project);
+    const S_MenuSet& ActiveMenus() const { return m_menus[m_activeMenus]; }
+    S_MenuSet& ActiveMenus() { return m_menus[m_activeMenus]; }
     void createToolBars();
     void createStatusBar();
     void createDockWindows();
@@ -136,13 +157,10 @@ private:
     C_ImageList m_images;
     std::map<int, QAction*> m_commands;
     std::map<int, int> m_commandImages;
-    QList<QAction*> m_recentActions;
-    QAction* m_recentSeparator = nullptr;
     QAction* m_toolBarSave = nullptr;
 
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_peripheralsMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
+    S_MenuSet m_menus[2];
+    int m_activeMenus = -1;
     C_ProjectToolBar* m_standardBar = nullptr;
     C_ProjectToolBar* m_codeTypeBar = nullptr;
     C_ProjectToolBar* m_peripheralsBar = nullptr;

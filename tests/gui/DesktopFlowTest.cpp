@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -68,6 +69,26 @@ std::vector<std::wstring> Texts(const orlith::common::C_CmMessageRecorder& recor
     for (const auto& entry : recorder.Entries())
         texts.push_back(entry.text);
     return texts;
+}
+
+// The menu bar's menu titles, and a menu's entries as command ids (0 for a
+// separator), as the user sees them.
+QStringList MenuTitles(const QMenuBar* bar)
+{
+    QStringList titles;
+    for (const QAction* action : bar->actions())
+        titles << action->text();
+    return titles;
+}
+
+QList<int> MenuEntries(const QMenu* menu)
+{
+    QList<int> ids;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            ids << (action->isSeparator() ? 0 : action->data().toInt());
+    }
+    return ids;
 }
 
 } // namespace
@@ -503,6 +524,53 @@ private slots:
         first->trigger();
         QVERIFY(app.Manager().HasProject());
         QCOMPARE(QString::fromStdWString(app.Manager().ProjectPath()), project);
+    }
+
+    void MenuSetsSwapWithTheProject()
+    {
+        using F = C_MainFrame;
+        const QList<int> noProjectFile = {F::kNewProject, F::kOpenProject, F::kCloseProject, 0,
+                                          F::kRecentFile, 0, F::kExit};
+        const QList<int> projectFile = {F::kNewProject, F::kOpenProject, F::kSaveProject, F::kSaveProjectAs,
+                                        F::kCloseProject, 0, F::kRecentFile, 0, F::kExit};
+        const QStringList titles = {QStringLiteral("&File"), QStringLiteral("&Peripherals"), QStringLiteral("&Help")};
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QVERIFY(!frame.ShowsProjectMenus());
+        QCOMPARE(MenuTitles(frame.menuBar()), titles);
+        QCOMPARE(MenuEntries(frame.FileMenu()), noProjectFile);
+        QCOMPARE(MenuEntries(frame.PeripheralsMenu()), QList<int>{F::kDynamicCommand});
+        QCOMPARE(MenuEntries(frame.HelpMenu()), (QList<int>{F::kContents, F::kAbout}));
+        QCOMPARE(frame.HelpMenu()->actions().value(1)->text(), QStringLiteral("&About Korvane..."));
+        QMenu* noProjectMenu = frame.FileMenu();
+
+        QDir(m_location.path()).mkpath(QStringLiteral("Menus"));
+        app.Manager().NewProject({L"TK8P2711", L"Menus", m_location.path().toStdWString(), true});
+        QVERIFY(frame.ShowsProjectMenus());
+        QCOMPARE(MenuTitles(frame.menuBar()), titles);
+        QVERIFY(frame.FileMenu() != noProjectMenu);
+        QCOMPARE(MenuEntries(frame.FileMenu()), projectFile);
+        QCOMPARE(frame.HelpMenu()->actions().value(1)->text(), QStringLiteral("&About TK8Korvane..."));
+        // Save only with changes; Save As never, not even then.
+        QAction* save = frame.Command(F::kSaveProject);
+        QAction* saveAs = frame.Command(F::kSaveProjectAs);
+        QVERIFY(!save->isEnabled());
+        frame.Command(F::kInterruptControl)->trigger();
+        QVERIFY(save->isEnabled());
+        QVERIFY(!saveAs->isEnabled());
+        save->trigger();
+        QVERIFY(!save->isEnabled());
+        // The menu's own refresh does not enable Save As either.
+        emit frame.FileMenu()->aboutToShow();
+        QVERIFY(!saveAs->isEnabled());
+
+        frame.Command(F::kCloseProject)->trigger();
+        QVERIFY(!frame.ShowsProjectMenus());
+        QCOMPARE(frame.FileMenu(), noProjectMenu);
+        QCOMPARE(MenuTitles(frame.menuBar()), titles);
+        QCOMPARE(MenuEntries(frame.FileMenu()), noProjectFile);
+        QCOMPARE(frame.HelpMenu()->actions().value(1)->text(), QStringLiteral("&About Korvane..."));
     }
 
 private:
