@@ -1,6 +1,7 @@
 #include "C_MainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDockWidget>
@@ -131,11 +132,101 @@ void C_MainFrame::createActions()
         m_manager.ToggleWatchdogControl();
         UpdateCommandStates();
     });
+    createKeyboardCommands();
     SetImage(kAssembly, C_ImageList::kAssemblyOff);
     SetImage(kCCode, C_ImageList::kCCodeOn);
     SetImage(kResetAll, C_ImageList::kResetAll);
     SetImage(kInterruptControl, C_ImageList::kInterruptOn);
     SetImage(kWatchdogControl, C_ImageList::kWatchdogOn);
+}
+
+void C_MainFrame::createKeyboardCommands()
+{
+    // Keyboard-only commands: on the window, in no menu. The edit keys go to
+    // the widget with the focus; an editor that knows a key itself takes it
+    // first, so these only catch the second key of each pair.
+    struct S_EditKeys {
+        int id;
+        const char* slot;
+        QKeySequence first;
+        QKeySequence second;
+    };
+    static const S_EditKeys kEditKeys[] = {
+        {kCopy, "copy", QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {kCut, "cut", QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {kPaste, "paste", QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {kUndo, "undo", QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+    };
+    for (const S_EditKeys& keys : kEditKeys) {
+        QAction* action = MakeAction(keys.id, QString::fromLatin1(keys.slot), QString(), QString());
+        action->setShortcuts({keys.first, keys.second});
+        const char* slot = keys.slot;
+        connect(action, &QAction::triggered, this, [this, slot] { RunOnFocusWidget(slot); });
+        addAction(action);
+    }
+
+    // Printing has no handler, so Ctrl+P is there but never enabled.
+    QAction* action = MakeAction(kPrint, tr("&Print..."), QString(), QString());
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    action->setEnabled(false);
+    addAction(action);
+
+    action = MakeAction(kNextPane, tr("Next Pane"), QString(), QString());
+    action->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(action, &QAction::triggered, this, [this] { FocusNextPane(1); });
+    addAction(action);
+    action = MakeAction(kPreviousPane, tr("Previous Pane"), QString(), QString());
+    action->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    connect(action, &QAction::triggered, this, [this] { FocusNextPane(-1); });
+    addAction(action);
+}
+
+void C_MainFrame::RunOnFocusWidget(const char* slot)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus))
+        return;
+    const QByteArray signature = QByteArray(slot) + "()";
+    if (focus->metaObject()->indexOfMethod(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+QList<QWidget*> C_MainFrame::Panes() const
+{
+    QList<QWidget*> panes;
+    if (m_manager.HasProject())
+        panes << m_codeView;
+    panes << m_workspaceDock;
+    if (!m_previewDock->isHidden())
+        panes << m_previewDock;
+    return panes;
+}
+
+void C_MainFrame::FocusNextPane(int step)
+{
+    const QList<QWidget*> panes = Panes();
+    QWidget* focus = QApplication::focusWidget();
+    int current = -1;
+    for (int i = 0; i < panes.size(); ++i) {
+        if (focus != nullptr && (panes[i] == focus || panes[i]->isAncestorOf(focus)))
+            current = i;
+    }
+    const int count = int(panes.size());
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
+    QWidget* pane = panes[next];
+    if ((pane->focusPolicy() & Qt::TabFocus) != 0) {
+        pane->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The pane's first widget that takes the focus from the keyboard; the
+    // pane itself when none does (an empty Workspace).
+    for (QWidget* child : pane->findChildren<QWidget*>()) {
+        if (child->isVisibleTo(pane) && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) != 0) {
+            child->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    pane->setFocus(Qt::OtherFocusReason);
 }
 
 void C_MainFrame::createMenus()

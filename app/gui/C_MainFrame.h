@@ -41,8 +41,14 @@ public:
         kRecentFile = 57616,
         kAbout = 57664,
         kExit = 57665,
+        kPrint = 57607,
         kCopy = 57634,
+        kCut = 57635,
+        kPaste = 57637,
         kSelectAll = 57642,
+        kUndo = 57643,
+        kNextPane = 57680,
+        kPreviousPane = 57681,
         kCCode = 3000,
         kAssembly = 3001,
         kResetAll = 3002,
@@ -108,6 +114,12 @@ public:
     int ImageOf(int command) const;
     // Fills the Peripherals menu as when it opens.
     void FillPeripheralsMenu();
+    // The panes F6 and Shift+F6 step through, in order: the code view while
+    // a project is open, the Workspace, the Code Preview while it is shown.
+    QList<QWidget*> Panes() const;
+    // Gives the focus to the pane after (step 1) or before (step -1) the
+    // one holding it; from outside every pane, F6 starts at the first.
+    void FocusNextPane(int step);
     // Brings every command's enabled, checked and visible state up to date.
     void UpdateCommandStates();
 
@@ -138,6 +150,10 @@ private:
     void createStatusBar();
     void createDockWindows();
 
+    void createKeyboardCommands();
+    // Runs the edit command named slot ("copy", "cut", ...) on the widget
+    // with the focus, when that widget has it.
+    void RunOnFocusWidget(const char* slot);
     QAction* MakeAction(int id, const QString& text, const QString& prompt, const QString& tip);
     void SetImage(int command, int image);
     void ShowProjectToolBars();

@@ -573,6 +573,91 @@ private slots:
         QCOMPARE(frame.HelpMenu()->actions().value(1)->text(), QStringLiteral("&About Korvane..."));
     }
 
+    void AcceleratorsRunTheirCommands()
+    {
+        using F = C_MainFrame;
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        // Shortcuts reach the active window only; a closed dialog leaves
+        // none active on the offscreen platform.
+        const auto activate = [&frame] {
+            frame.activateWindow();
+            return QTest::qWaitForWindowActive(&frame);
+        };
+        QVERIFY(activate());
+
+        // Ctrl+N: the New Project dialog; its OK makes the project.
+        QDir(m_location.path()).mkpath(QStringLiteral("Keys"));
+        WithModal([&] { QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier); },
+                  [&](QWidget* modal) {
+                      auto* dialog = qobject_cast<tk8::gui::C_NewProjectDialog*>(modal);
+                      QVERIFY(dialog != nullptr);
+                      dialog->reject();
+                  });
+        QVERIFY(!app.Manager().HasProject());
+        QVERIFY(activate());
+        // Ctrl+S does nothing without a project.
+        QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!app.Manager().HasProject());
+
+        app.Manager().NewProject({L"TK8P2711", L"Keys", m_location.path().toStdWString(), true});
+        QVERIFY(app.Manager().HasProject());
+        frame.Command(F::kInterruptControl)->trigger();
+        QVERIFY(app.Manager().HasUnsavedChanges());
+        QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!app.Manager().HasUnsavedChanges());
+        // Ctrl+P has no command behind it.
+        QVERIFY(!frame.Command(F::kPrint)->isEnabled());
+        QCOMPARE(frame.Command(F::kPrint)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+        // Ctrl+O: the open dialog, closing the project first.
+        WithModal([&] { QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier); },
+                  [](QWidget* modal) {
+                      auto* dialog = qobject_cast<QDialog*>(modal);
+                      QVERIFY(dialog != nullptr);
+                      dialog->reject();
+                  });
+        QVERIFY(!app.Manager().HasProject());
+    }
+
+    void F6StepsThroughThePanes()
+    {
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QDir(m_location.path()).mkpath(QStringLiteral("Panes"));
+        app.Manager().NewProject({L"TK8P2711", L"Panes", m_location.path().toStdWString(), true});
+        const QList<QWidget*> panes = frame.Panes();
+        QCOMPARE(panes, (QList<QWidget*>{frame.CodeView(), frame.WorkspaceDock(), frame.PreviewDock()}));
+        const auto focusedPane = [&]() -> QWidget* {
+            QWidget* focus = QApplication::focusWidget();
+            for (QWidget* pane : panes) {
+                if (pane == focus || pane->isAncestorOf(focus))
+                    return pane;
+            }
+            return nullptr;
+        };
+        frame.CodeView()->setFocus();
+        QCOMPARE(focusedPane(), frame.CodeView());
+        const QWidget* forward[] = {frame.WorkspaceDock(), frame.PreviewDock(), frame.CodeView()};
+        for (const QWidget* expected : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            QCOMPARE(focusedPane(), expected);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(focusedPane(), frame.PreviewDock());
+
+        // A closed Code Preview is skipped; without a project the code view is.
+        frame.PreviewDock()->close();
+        frame.Command(C_MainFrame::kCloseProject)->trigger();
+        QCOMPARE(frame.Panes(), QList<QWidget*>{frame.WorkspaceDock()});
+        frame.FocusNextPane(1);
+        QCOMPARE(focusedPane(), frame.WorkspaceDock());
+    }
+
 private:
     QTemporaryDir m_location;
 };
