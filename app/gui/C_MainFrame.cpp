@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QUrl>
@@ -35,6 +36,11 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Korvane");
 const wchar_t* const kApplicationTitle = L"TK8Korvane";
 constexpr int kCodeTypeC = 100;
+// Where the window's layout is kept; a different version of the stored
+// state is ignored.
+const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
+const QString kStateKey = QStringLiteral("MainWindow/State");
+constexpr int kWindowStateVersion = 1;
 // The status bar's lock-key indicators, after its message pane.
 constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
 
@@ -563,10 +569,33 @@ void C_MainFrame::OnAbout()
 
 void C_MainFrame::closeEvent(QCloseEvent* event)
 {
-    if (CloseDocument())
-        event->accept();
-    else
+    if (!CloseDocument()) {
         event->ignore();
+        return;
+    }
+    // Saved after the project closed, so its toolbars are stored hidden.
+    SaveWindowState();
+    event->accept();
+}
+
+void C_MainFrame::SaveWindowState() const
+{
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState(kWindowStateVersion));
+}
+
+void C_MainFrame::RestoreWindowState()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    restoreState(settings.value(kStateKey).toByteArray(), kWindowStateVersion);
+    if (!m_manager.HasProject()) {
+        for (C_ProjectToolBar* bar : {m_codeTypeBar, m_peripheralsBar, m_resetBar, m_globalBar})
+            bar->hide();
+    }
+    m_standardBar->show();
+    m_workspaceDock->show();
 }
 
 void C_MainFrame::resizeEvent(QResizeEvent* event)
@@ -578,21 +607,27 @@ void C_MainFrame::resizeEvent(QResizeEvent* event)
 
 void C_MainFrame::LayoutPanes()
 {
-    if (!m_workspaceDock->isFloating()) {
+    if (m_workspaceDock->isFloating()) {
+        FixWorkspaceExtent(Qt::Horizontal, -1);
+        FixWorkspaceExtent(Qt::Vertical, -1);
+    }
+    else {
         const QScreen* display = screen();
         const QSize screenSize = display != nullptr ? display->size() : QSize(width(), height());
         switch (dockWidgetArea(m_workspaceDock)) {
         case Qt::LeftDockWidgetArea:
-            resizeDocks({m_workspaceDock},
-                        {C_PaneLayout::WorkspaceWidth(width(), logicalDpiX(), screenSize.width(), screenSize.height())},
-                        Qt::Horizontal);
+            FixWorkspaceExtent(Qt::Vertical, -1);
+            FixWorkspaceExtent(Qt::Horizontal, C_PaneLayout::WorkspaceWidth(width(), logicalDpiX(), screenSize.width(),
+                                                                            screenSize.height()));
             break;
         case Qt::TopDockWidgetArea:
         case Qt::BottomDockWidgetArea:
-            resizeDocks({m_workspaceDock}, {height() / 2}, Qt::Vertical);
+            FixWorkspaceExtent(Qt::Horizontal, -1);
+            FixWorkspaceExtent(Qt::Vertical, height() / 2);
             break;
         case Qt::RightDockWidgetArea:
-            resizeDocks({m_workspaceDock}, {width() / 2}, Qt::Horizontal);
+            FixWorkspaceExtent(Qt::Vertical, -1);
+            FixWorkspaceExtent(Qt::Horizontal, width() / 2);
             break;
         default:
             break;
@@ -617,6 +652,21 @@ void C_MainFrame::LayoutPanes()
                              : m_workspaceDock->width() + m_previewDock->width();
     const int preview = C_PaneLayout::PreviewExtent(total);
     resizeDocks({m_workspaceDock, m_previewDock}, {total - preview, preview}, column ? Qt::Vertical : Qt::Horizontal);
+}
+
+void C_MainFrame::FixWorkspaceExtent(Qt::Orientation orientation, int extent)
+{
+    // A negative extent frees the direction again.
+    const int low = extent < 0 ? 0 : extent;
+    const int high = extent < 0 ? QWIDGETSIZE_MAX : extent;
+    if (orientation == Qt::Horizontal) {
+        m_workspaceDock->setMinimumWidth(low);
+        m_workspaceDock->setMaximumWidth(high);
+    }
+    else {
+        m_workspaceDock->setMinimumHeight(low);
+        m_workspaceDock->setMaximumHeight(high);
+    }
 }
 
 void C_MainFrame::CreateProjectWindow(const std::wstring& projectPath)

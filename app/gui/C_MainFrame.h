@@ -73,8 +73,16 @@ public:
     // Closes the open project, asking to save it when it has unsaved
     // changes; false when the user cancelled. True with no project.
     bool CloseDocument();
-    // Lays the panes out by the frame's size (run on every resize).
+    // Lays the panes out by the frame's size (run on every resize). The
+    // Workspace's docked extent is fixed to what the rule gives, so the user
+    // cannot drag it; floating, it is left free.
     void LayoutPanes();
+    // The window's geometry and the places of its toolbars and panes, kept
+    // in the settings store when the window closes and brought back by
+    // RestoreWindowState before it is shown. A project's toolbars stay
+    // hidden while no project is open, whatever was stored.
+    void SaveWindowState() const;
+    void RestoreWindowState();
 
     // I_ProjectView
     void CreateProjectWindow(const std::wstring& projectPath) override;
@@ -98,6 +106,7 @@ public:
     C_WorkspacePane* Workspace() const { return m_workspace; }
     QDockWidget* WorkspaceDock() const { return m_workspaceDock; }
     QDockWidget* PreviewDock() const { return m_previewDock; }
+    C_ProjectToolBar* StandardToolBar() const { return m_standardBar; }
     C_ProjectToolBar* PeripheralsToolBar() const { return m_peripheralsBar; }
     C_ProjectToolBar* CodeTypeToolBar() const { return m_codeTypeBar; }
     C_ProjectToolBar* ResetToolBar() const { return m_resetBar; }
@@ -157,6 +166,8 @@ private:
     QAction* MakeAction(int id, const QString& text, const QString& prompt, const QString& tip);
     void SetImage(int command, int image);
     void ShowProjectToolBars();
+    // Fixes the Workspace's docked width or height to extent.
+    void FixWorkspaceExtent(Qt::Orientation orientation, int extent);
     void UpdateRecentFiles();
 
     void OnNewProject();

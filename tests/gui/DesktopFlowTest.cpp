@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -656,6 +658,69 @@ private slots:
         QCOMPARE(frame.Panes(), QList<QWidget*>{frame.WorkspaceDock()});
         frame.FocusNextPane(1);
         QCOMPARE(focusedPane(), frame.WorkspaceDock());
+    }
+
+    void WorkspaceWidthIsFixedByTheLayoutRule()
+    {
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QDockWidget* workspace = frame.WorkspaceDock();
+        const QSize screen = frame.screen()->size();
+        for (int width : {900, 1200}) {
+            frame.resize(width, 700);
+            QCoreApplication::processEvents();
+            const int expected =
+                tk8::gui::C_PaneLayout::WorkspaceWidth(frame.width(), frame.logicalDpiX(), screen.width(), screen.height());
+            QCOMPARE(workspace->width(), expected);
+            // Dragging the divider asks for another width; the pane keeps its own.
+            frame.resizeDocks({workspace}, {expected / 2}, Qt::Horizontal);
+            QCoreApplication::processEvents();
+            QCOMPARE(workspace->width(), expected);
+        }
+        // Docked at the top it takes half the height instead, any width (the
+        // preview, left alone, is reported).
+        orlith::common::C_CmMessageRecorder messages;
+        frame.addDockWidget(Qt::TopDockWidgetArea, workspace);
+        frame.LayoutPanes();
+        QCOMPARE(workspace->minimumHeight(), frame.height() / 2);
+        QCOMPARE(workspace->maximumHeight(), frame.height() / 2);
+        QCOMPARE(workspace->minimumWidth(), 0);
+        QCOMPARE(workspace->maximumWidth(), QWIDGETSIZE_MAX);
+    }
+
+    void WindowLayoutComesBackNextRun()
+    {
+        {
+            tk8::gui::C_KorvaneApplication app(kBin);
+            app.Start({}, false);
+            C_MainFrame& frame = app.Frame();
+            frame.addToolBar(Qt::BottomToolBarArea, frame.StandardToolBar());
+            frame.PreviewDock()->close();
+            // Closed with a project: the project closes first, its toolbars
+            // are not stored as shown.
+            QDir(m_location.path()).mkpath(QStringLiteral("Layout"));
+            app.Manager().NewProject({L"TK8P2711", L"Layout", m_location.path().toStdWString(), true});
+            QVERIFY(!frame.CodeTypeToolBar()->isHidden());
+            QVERIFY(frame.close());
+            QVERIFY(!app.Manager().HasProject());
+        }
+        QVERIFY(QSettings().contains(QStringLiteral("MainWindow/State")));
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QCOMPARE(frame.toolBarArea(frame.StandardToolBar()), Qt::BottomToolBarArea);
+        QVERIFY(frame.PreviewDock()->isHidden());
+        QVERIFY(!frame.WorkspaceDock()->isHidden());
+        QVERIFY(frame.CodeTypeToolBar()->isHidden());
+        QVERIFY(frame.ResetToolBar()->isHidden());
+
+        // A stored state that is not ours is ignored.
+        QSettings().setValue(QStringLiteral("MainWindow/State"), QByteArray("junk"));
+        tk8::gui::C_KorvaneApplication third(kBin);
+        third.Start({}, false);
+        QCOMPARE(third.Frame().toolBarArea(third.Frame().StandardToolBar()), Qt::TopToolBarArea);
+        QVERIFY(!third.Frame().PreviewDock()->isHidden());
     }
 
 private:
