@@ -7,7 +7,6 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,6 +17,7 @@
 
 #include "C_AboutDialog.h"
 #include "C_CodeView.h"
+#include "C_LockKeyIndicators.h"
 #include "C_NewProjectDialog.h"
 #include "C_PaneLayout.h"
 #include "C_PreviewPane.h"
@@ -41,8 +41,6 @@ constexpr int kCodeTypeC = 100;
 const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
 const QString kStateKey = QStringLiteral("MainWindow/State");
 constexpr int kWindowStateVersion = 1;
-// The status bar's lock-key indicators, after its message pane.
-constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
 
 } // namespace
 
@@ -336,13 +334,8 @@ void C_MainFrame::createToolBars()
 
 void C_MainFrame::createStatusBar()
 {
-    for (const char* indicator : kIndicators) {
-        auto* label = new QLabel(QString::fromLatin1(indicator));
-        label->setEnabled(false);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRLW")));
-        statusBar()->addPermanentWidget(label);
-    }
+    // The lock-key indicators, after the message pane.
+    m_lockKeys = new C_LockKeyIndicators(statusBar(), this);
     statusBar()->showMessage(tr("Ready"));
 }
 

@@ -18,6 +18,7 @@ class C_ProjectManager;
 namespace tk8::gui {
 
 class C_CodeView;
+class C_LockKeyIndicators;
 class C_PreviewPane;
 class C_ProjectToolBar;
 class C_WorkspacePane;
@@ -106,6 +107,7 @@ public:
     C_WorkspacePane* Workspace() const { return m_workspace; }
     QDockWidget* WorkspaceDock() const { return m_workspaceDock; }
     QDockWidget* PreviewDock() const { return m_previewDock; }
+    C_LockKeyIndicators* LockKeys() const { return m_lockKeys; }
     C_ProjectToolBar* StandardToolBar() const { return m_standardBar; }
     C_ProjectToolBar* PeripheralsToolBar() const { return m_peripheralsBar; }
     C_ProjectToolBar* CodeTypeToolBar() const { return m_codeTypeBar; }
@@ -197,6 +199,7 @@ private:
     QDockWidget* m_previewDock = nullptr;
     C_WorkspacePane* m_workspace = nullptr;
     C_PreviewPane* m_preview = nullptr;
+    C_LockKeyIndicators* m_lockKeys = nullptr;
     QStackedWidget* m_central = nullptr;
     QWidget* m_emptyPage = nullptr;
     C_CodeView* m_codeView = nullptr;

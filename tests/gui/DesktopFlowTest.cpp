@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -29,6 +31,7 @@
 #include "C_CodeColorizer.h"
 #include "C_CodeView.h"
 #include "C_ImageList.h"
+#include "C_LockKeyIndicators.h"
 #include "C_KorvaneApplication.h"
 #include "C_MainFrame.h"
 #include "C_NewProjectDialog.h"
@@ -721,6 +724,72 @@ private slots:
         third.Start({}, false);
         QCOMPARE(third.Frame().toolBarArea(third.Frame().StandardToolBar()), Qt::TopToolBarArea);
         QVERIFY(!third.Frame().PreviewDock()->isHidden());
+    }
+
+    void LockIndicatorsFlipWithTheirKeys()
+    {
+        using L = tk8::gui::C_LockKeyIndicators;
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        L& locks = *frame.LockKeys();
+        QCOMPARE(locks.Label(L::kCapsLock)->text(), QStringLiteral("CAP"));
+        QCOMPARE(locks.Label(L::kScrollLock)->text(), QStringLiteral("SCRL"));
+        QVERIFY(!locks.Label(L::kCapsLock)->isEnabled());
+        QWindow* window = frame.windowHandle();
+        QVERIFY(window != nullptr);
+        // Offscreen there are no lock bits: each press flips its own lock,
+        // once, however far the key event propagates.
+        QTest::keyClick(window, Qt::Key_CapsLock);
+        QVERIFY(locks.IsOn(L::kCapsLock));
+        QVERIFY(locks.Label(L::kCapsLock)->isEnabled());
+        QTest::keyClick(window, Qt::Key_ScrollLock);
+        QTest::keyClick(window, Qt::Key_A);
+        QVERIFY(locks.IsOn(L::kCapsLock));
+        QVERIFY(locks.IsOn(L::kScrollLock));
+        QVERIFY(!locks.IsOn(L::kNumLock));
+        QTest::keyClick(window, Qt::Key_CapsLock);
+        QVERIFY(!locks.IsOn(L::kCapsLock));
+        QVERIFY(!locks.Label(L::kCapsLock)->isEnabled());
+    }
+
+    void LockIndicatorsReadTheX11Bits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<uint>("bits");
+        QTest::addColumn<bool>("caps");
+        QTest::addColumn<bool>("num");
+        const int press = QEvent::KeyPress;
+        const int release = QEvent::KeyRelease;
+        QTest::newRow("letter, caps bit") << press << int(Qt::Key_A) << 0x02u << true << false;
+        QTest::newRow("letter, both bits") << press << int(Qt::Key_A) << 0x12u << true << true;
+        QTest::newRow("letter, other bits only") << press << int(Qt::Key_A) << 0x05u << false << false;
+        // The bits are the state before the event.
+        QTest::newRow("caps lock down from off") << press << int(Qt::Key_CapsLock) << 0x00u << true << false;
+        QTest::newRow("caps lock down from on") << press << int(Qt::Key_CapsLock) << 0x02u << false << false;
+        QTest::newRow("caps lock up after on") << release << int(Qt::Key_CapsLock) << 0x02u << true << false;
+        QTest::newRow("num lock down from off") << press << int(Qt::Key_NumLock) << 0x02u << true << true;
+    }
+    void LockIndicatorsReadTheX11Bits()
+    {
+        QFETCH(int, type);
+        QFETCH(int, key);
+        QFETCH(uint, bits);
+        QFETCH(bool, caps);
+        QFETCH(bool, num);
+        using L = tk8::gui::C_LockKeyIndicators;
+        QStatusBar bar;
+        L locks(&bar);
+        locks.SetNativeLockBits(true);
+        // Scroll Lock has no bit: it keeps flipping by its key.
+        const QKeyEvent event(QEvent::Type(type), key, Qt::NoModifier, 0, 0, bits);
+        locks.Observe(event);
+        QCOMPARE(locks.IsOn(L::kCapsLock), caps);
+        QCOMPARE(locks.IsOn(L::kNumLock), num);
+        QVERIFY(!locks.IsOn(L::kScrollLock));
+        locks.Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier, 0, 0, bits));
+        QVERIFY(locks.IsOn(L::kScrollLock));
     }
 
 private:
