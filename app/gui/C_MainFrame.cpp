@@ -327,6 +327,8 @@ void C_MainFrame::createToolBars()
     m_globalBar->addAction(m_commands[kInterruptControl]);
     m_globalBar->addAction(m_commands[kWatchdogControl]);
     for (C_ProjectToolBar* bar : {m_codeTypeBar, m_peripheralsBar, m_resetBar, m_globalBar}) {
+        // Each project button carries its name under its image.
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         addToolBar(Qt::TopToolBarArea, bar);
         bar->hide();
     }

@@ -792,6 +792,56 @@ private slots:
         QVERIFY(locks.IsOn(L::kScrollLock));
     }
 
+    void ToolbarImagesHaveHotAndDisabledForms()
+    {
+        C_ImageList images;
+        for (int i = 0; i < C_ImageList::kCount; ++i) {
+            const QIcon icon = images.Icon(i);
+            const QImage normal = icon.pixmap(24, 24, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage hot = icon.pixmap(24, 24, QIcon::Active).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage disabled =
+                icon.pixmap(24, 24, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QString row = QString::number(i);
+            QCOMPARE(hot.size(), normal.size());
+            QVERIFY2(hot != normal, qPrintable(row));
+            QVERIFY2(disabled != normal, qPrintable(row));
+            // Disabled is grey and fainter where the image is drawn.
+            bool drawn = false;
+            for (int y = 0; y < disabled.height(); ++y) {
+                for (int x = 0; x < disabled.width(); ++x) {
+                    const QRgb pixel = disabled.pixel(x, y);
+                    QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel), qPrintable(row));
+                    QVERIFY2(qAlpha(pixel) <= qAlpha(normal.pixel(x, y)), qPrintable(row));
+                    drawn = drawn || qAlpha(normal.pixel(x, y)) != 0;
+                }
+            }
+            QVERIFY2(drawn, qPrintable(row));
+        }
+    }
+
+    void ProjectButtonsShowTheirNames()
+    {
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QDir(m_location.path()).mkpath(QStringLiteral("Labels"));
+        app.Manager().NewProject({L"TK8P2711", L"Labels", m_location.path().toStdWString(), true});
+        const std::pair<QToolBar*, int> buttons[] = {
+            {frame.CodeTypeToolBar(), C_MainFrame::kAssembly},
+            {frame.CodeTypeToolBar(), C_MainFrame::kCCode},
+            {frame.ResetToolBar(), C_MainFrame::kResetAll},
+            {frame.GlobalControlToolBar(), C_MainFrame::kInterruptControl},
+        };
+        for (const auto& [bar, command] : buttons) {
+            QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(frame.Command(command)));
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->text(), frame.Command(command)->text());
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        }
+        QCOMPARE(frame.PeripheralsToolBar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+
 private:
     QTemporaryDir m_location;
 };
