@@ -151,18 +151,19 @@ void C_MainFrame::createKeyboardCommands()
     // first, so these only catch the second key of each pair.
     struct S_EditKeys {
         int id;
+        const char* text;
         const char* slot;
         QKeySequence first;
         QKeySequence second;
     };
     static const S_EditKeys kEditKeys[] = {
-        {kCopy, "copy", QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-        {kCut, "cut", QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-        {kPaste, "paste", QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-        {kUndo, "undo", QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+        {kCopy, QT_TR_NOOP("&Copy"), "copy", QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {kCut, QT_TR_NOOP("Cu&t"), "cut", QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {kPaste, QT_TR_NOOP("&Paste"), "paste", QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {kUndo, QT_TR_NOOP("&Undo"), "undo", QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
     };
     for (const S_EditKeys& keys : kEditKeys) {
-        QAction* action = MakeAction(keys.id, QString::fromLatin1(keys.slot), QString(), QString());
+        QAction* action = MakeAction(keys.id, tr(keys.text), QString(), QString());
         action->setShortcuts({keys.first, keys.second});
         const char* slot = keys.slot;
         connect(action, &QAction::triggered, this, [this, slot] { RunOnFocusWidget(slot); });
