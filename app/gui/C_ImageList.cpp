@@ -1,6 +1,9 @@
 #include "C_ImageList.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 
 // The icons live in a static library, whose resources are not registered by
 // themselves; every window that shows an icon has made a C_ImageList first.
@@ -57,11 +60,53 @@ constexpr S_PeripheralImage kPeripheralImages[] = {
     {8, 13}, {9, 8}, {10, 8}, {11, 11}, {12, 12}, {13, 10},
 };
 
+// The hot image is this much lighter (per cent, as QColor::lighter takes
+// it); the disabled one is grey at this opacity.
+constexpr int kHotLightness = 125;
+constexpr double kDisabledOpacity = 0.45;
+// Drawn at the toolbar size and twice it for high-density screens.
+constexpr int kDrawnSizes[] = {24, 48};
+
+QImage Recoloured(const QImage& source, bool disabled)
+{
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (disabled) {
+                const int grey = qGray(pixel);
+                line[x] = qRgba(grey, grey, grey, int(qAlpha(pixel) * kDisabledOpacity));
+            }
+            else {
+                const QColor hot = QColor::fromRgb(pixel).lighter(kHotLightness);
+                line[x] = qRgba(hot.red(), hot.green(), hot.blue(), qAlpha(pixel));
+            }
+        }
+    }
+    return image;
+}
+
+QIcon StateIcon(const QString& file)
+{
+    const QIcon drawing(file);
+    QIcon icon;
+    for (int size : kDrawnSizes) {
+        const QImage normal = drawing.pixmap(size, size).toImage();
+        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(Recoloured(normal, false)), QIcon::Active);
+        icon.addPixmap(QPixmap::fromImage(Recoloured(normal, true)), QIcon::Disabled);
+    }
+    return icon;
+}
+
 } // namespace
 
 C_ImageList::C_ImageList()
 {
     RegisterIcons();
+    for (int i = 0; i < kCount; ++i)
+        m_icons[i] = StateIcon(QString::fromLatin1(kImageFiles[i]));
     for (const S_PeripheralImage& entry : kPeripheralImages)
         m_peripheralImages[entry.peripheralId] = entry.image;
 }
@@ -70,7 +115,7 @@ QIcon C_ImageList::Icon(int index) const
 {
     if (index < 0 || index >= kCount)
         return QIcon();
-    return QIcon(QString::fromLatin1(kImageFiles[index]));
+    return m_icons[index];
 }
 
 int C_ImageList::PeripheralImage(int peripheralId)

@@ -23,7 +23,9 @@ public:
 
     C_ImageList();
 
-    // The image at index; an empty icon outside 0..kCount-1.
+    // The image at index, with its hot (QIcon::Active: lighter) and
+    // disabled (QIcon::Disabled: grey, faded) forms drawn from the same SVG;
+    // an empty icon outside 0..kCount-1.
     QIcon Icon(int index) const;
 
     // The image index of a peripheral's button. An id without an entry gets
@@ -32,6 +34,7 @@ public:
 
 private:
     std::map<int, int> m_peripheralImages;
+    QIcon m_icons[kCount];
 };
 
 } // namespace tk8::gui

@@ -63,6 +63,7 @@ C_KorvaneApplication::~C_KorvaneApplication()
 
 void C_KorvaneApplication::Start(const QStringList& arguments, bool maximize)
 {
+    m_frame->RestoreWindowState();
     if (!arguments.isEmpty() && !arguments.first().isEmpty())
         m_frame->OpenDocument(arguments.first());
     if (maximize) {

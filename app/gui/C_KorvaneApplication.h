@@ -30,8 +30,8 @@ public:
     // The application identity every instance uses (settings store, title).
     static void Configure();
 
-    // The command line's arguments after the program name: a project path
-    // opens it; nothing opens nothing. Then the window is shown maximized
+    // Brings back the window layout of the last run, then takes the command
+    // line's arguments after the program name: a project path opens it; nothing opens nothing. Then the window is shown maximized
     // (or at its normal size when maximize is false).
     void Start(const QStringList& arguments, bool maximize = true);
 

@@ -1,21 +1,23 @@
 #include "C_MainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QUrl>
 
 #include "C_AboutDialog.h"
 #include "C_CodeView.h"
+#include "C_LockKeyIndicators.h"
 #include "C_NewProjectDialog.h"
 #include "C_PaneLayout.h"
 #include "C_PreviewPane.h"
@@ -34,8 +36,11 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Korvane");
 const wchar_t* const kApplicationTitle = L"TK8Korvane";
 constexpr int kCodeTypeC = 100;
-// The status bar's lock-key indicators, after its message pane.
-constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
+// Where the window's layout is kept; a different version of the stored
+// state is ignored.
+const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
+const QString kStateKey = QStringLiteral("MainWindow/State");
+constexpr int kWindowStateVersion = 1;
 
 } // namespace
 
@@ -131,6 +136,7 @@ void C_MainFrame::createActions()
         m_manager.ToggleWatchdogControl();
         UpdateCommandStates();
     });
+    createKeyboardCommands();
     SetImage(kAssembly, C_ImageList::kAssemblyOff);
     SetImage(kCCode, C_ImageList::kCCodeOn);
     SetImage(kResetAll, C_ImageList::kResetAll);
@@ -138,35 +144,161 @@ void C_MainFrame::createActions()
     SetImage(kWatchdogControl, C_ImageList::kWatchdogOn);
 }
 
+void C_MainFrame::createKeyboardCommands()
+{
+    // Keyboard-only commands: on the window, in no menu. The edit keys go to
+    // the widget with the focus; an editor that knows a key itself takes it
+    // first, so these only catch the second key of each pair.
+    struct S_EditKeys {
+        int id;
+        const char* text;
+        const char* slot;
+        QKeySequence first;
+        QKeySequence second;
+    };
+    static const S_EditKeys kEditKeys[] = {
+        {kCopy, QT_TR_NOOP("&Copy"), "copy", QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {kCut, QT_TR_NOOP("Cu&t"), "cut", QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {kPaste, QT_TR_NOOP("&Paste"), "paste", QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {kUndo, QT_TR_NOOP("&Undo"), "undo", QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+    };
+    for (const S_EditKeys& keys : kEditKeys) {
+        QAction* action = MakeAction(keys.id, tr(keys.text), QString(), QString());
+        action->setShortcuts({keys.first, keys.second});
+        const char* slot = keys.slot;
+        connect(action, &QAction::triggered, this, [this, slot] { RunOnFocusWidget(slot); });
+        addAction(action);
+    }
+
+    // Printing has no handler, so Ctrl+P is there but never enabled.
+    QAction* action = MakeAction(kPrint, tr("&Print..."), QString(), QString());
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    action->setEnabled(false);
+    addAction(action);
+
+    action = MakeAction(kNextPane, tr("Next Pane"), QString(), QString());
+    action->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(action, &QAction::triggered, this, [this] { FocusNextPane(1); });
+    addAction(action);
+    action = MakeAction(kPreviousPane, tr("Previous Pane"), QString(), QString());
+    action->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    connect(action, &QAction::triggered, this, [this] { FocusNextPane(-1); });
+    addAction(action);
+}
+
+void C_MainFrame::RunOnFocusWidget(const char* slot)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus))
+        return;
+    const QByteArray signature = QByteArray(slot) + "()";
+    if (focus->metaObject()->indexOfMethod(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+QList<QWidget*> C_MainFrame::Panes() const
+{
+    QList<QWidget*> panes;
+    if (m_manager.HasProject())
+        panes << m_codeView;
+    panes << m_workspaceDock;
+    if (!m_previewDock->isHidden())
+        panes << m_previewDock;
+    return panes;
+}
+
+void C_MainFrame::FocusNextPane(int step)
+{
+    const QList<QWidget*> panes = Panes();
+    QWidget* focus = QApplication::focusWidget();
+    int current = -1;
+    for (int i = 0; i < panes.size(); ++i) {
+        if (focus != nullptr && (panes[i] == focus || panes[i]->isAncestorOf(focus)))
+            current = i;
+    }
+    const int count = int(panes.size());
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
+    QWidget* pane = panes[next];
+    if ((pane->focusPolicy() & Qt::TabFocus) != 0) {
+        pane->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The pane's first widget that takes the focus from the keyboard; the
+    // pane itself when none does (an empty Workspace).
+    for (QWidget* child : pane->findChildren<QWidget*>()) {
+        if (child->isVisibleTo(pane) && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) != 0) {
+            child->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    pane->setFocus(Qt::OtherFocusReason);
+}
+
 void C_MainFrame::createMenus()
 {
-    m_fileMenu = menuBar()->addMenu(tr("&File"));
-    m_fileMenu->addAction(m_commands[kNewProject]);
-    m_fileMenu->addAction(m_commands[kOpenProject]);
-    m_fileMenu->addAction(m_commands[kSaveProject]);
-    m_fileMenu->addAction(m_commands[kSaveProjectAs]);
-    m_fileMenu->addAction(m_commands[kCloseProject]);
-    m_fileMenu->addSeparator();
     QAction* recent = MakeAction(kRecentFile, tr("Recent File"), tr("Open this project"), QString());
     recent->setEnabled(false);
-    m_fileMenu->addAction(recent);
-    m_recentSeparator = m_fileMenu->addSeparator();
-    m_fileMenu->addAction(m_commands[kExit]);
-    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] {
+    BuildMenuSet(m_menus[kNoProjectMenus], false);
+    BuildMenuSet(m_menus[kProjectMenus], true);
+    ShowMenuSet(false);
+}
+
+void C_MainFrame::BuildMenuSet(S_MenuSet& set, bool project)
+{
+    // The File menu's commands in order; 0 is a separator, and the recent
+    // files go in before the second one.
+    static constexpr int kNoProjectFile[] = {kNewProject, kOpenProject, kCloseProject, 0, kRecentFile, 0, kExit};
+    static constexpr int kProjectFile[] = {kNewProject,   kOpenProject, kSaveProject, kSaveProjectAs,
+                                           kCloseProject, 0,            kRecentFile,  0,
+                                           kExit};
+    set.file = new QMenu(tr("&File"), this);
+    int separators = 0;
+    const auto addItems = [&](const auto& items) {
+        for (int id : items) {
+            if (id != 0) {
+                set.file->addAction(m_commands[id]);
+                continue;
+            }
+            QAction* separator = set.file->addSeparator();
+            if (++separators == 2)
+                set.recentSeparator = separator;
+        }
+    };
+    if (project)
+        addItems(kProjectFile);
+    else
+        addItems(kNoProjectFile);
+    connect(set.file, &QMenu::aboutToShow, this, [this] {
         UpdateRecentFiles();
         UpdateCommandStates();
     });
 
-    m_peripheralsMenu = menuBar()->addMenu(tr("&Peripherals"));
-    m_peripheralsMenu->setObjectName(QStringLiteral("peripheralsMenu"));
+    set.peripherals = new QMenu(tr("&Peripherals"), this);
+    set.peripherals->setObjectName(QStringLiteral("peripheralsMenu"));
     // The placeholder is replaced by one entry per page plug-in when the
     // menu opens.
-    m_peripheralsMenu->addAction(MakeAction(kDynamicCommand, tr("{Dynamic Command}"), QString(), QString()));
-    connect(m_peripheralsMenu, &QMenu::aboutToShow, this, &C_MainFrame::FillPeripheralsMenu);
+    QAction* placeholder = set.peripherals->addAction(tr("{Dynamic Command}"));
+    placeholder->setData(int(kDynamicCommand));
+    connect(set.peripherals, &QMenu::aboutToShow, this, &C_MainFrame::FillPeripheralsMenu);
 
-    m_helpMenu = menuBar()->addMenu(tr("&Help"));
-    m_helpMenu->addAction(m_commands[kContents]);
-    m_helpMenu->addAction(m_commands[kAbout]);
+    set.help = new QMenu(tr("&Help"), this);
+    set.help->addAction(m_commands[kContents]);
+    set.help->addAction(m_commands[kAbout]);
+}
+
+void C_MainFrame::ShowMenuSet(bool project)
+{
+    const int wanted = project ? kProjectMenus : kNoProjectMenus;
+    if (wanted == m_activeMenus)
+        return;
+    m_activeMenus = wanted;
+    // The menus belong to the window, so clearing the bar only takes them off.
+    menuBar()->clear();
+    const S_MenuSet& set = ActiveMenus();
+    for (QMenu* menu : {set.file, set.peripherals, set.help})
+        menuBar()->addMenu(menu);
+    // The About entry names the program differently in the two sets.
+    m_commands[kAbout]->setText(project ? tr("&About TK8Korvane...") : tr("&About Korvane..."));
     UpdateRecentFiles();
 }
 
@@ -196,6 +328,8 @@ void C_MainFrame::createToolBars()
     m_globalBar->addAction(m_commands[kInterruptControl]);
     m_globalBar->addAction(m_commands[kWatchdogControl]);
     for (C_ProjectToolBar* bar : {m_codeTypeBar, m_peripheralsBar, m_resetBar, m_globalBar}) {
+        // Each project button carries its name under its image.
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         addToolBar(Qt::TopToolBarArea, bar);
         bar->hide();
     }
@@ -203,13 +337,8 @@ void C_MainFrame::createToolBars()
 
 void C_MainFrame::createStatusBar()
 {
-    for (const char* indicator : kIndicators) {
-        auto* label = new QLabel(QString::fromLatin1(indicator));
-        label->setEnabled(false);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRLW")));
-        statusBar()->addPermanentWidget(label);
-    }
+    // The lock-key indicators, after the message pane.
+    m_lockKeys = new C_LockKeyIndicators(statusBar(), this);
     statusBar()->showMessage(tr("Ready"));
 }
 
@@ -279,13 +408,13 @@ void C_MainFrame::UpdateCommandStates()
                                    "The code view and the Code Preview still follow the project's settings.")
                               : tr("No project is open.\n\nFile > New Project (Ctrl+N) creates one;\n"
                                    "File > Open Project (Ctrl+O) opens a .kvp file."));
-    // Menu 128 without a project, 130 with one: Save and Save As only appear
-    // with a project, and the About entry names the program differently.
+    ShowMenuSet(open);
+    // Save and Save As are in the project's File menu only; the shortcut
+    // must not save without a project either.
     m_commands[kSaveProject]->setVisible(open);
     m_commands[kSaveProject]->setEnabled(open && m_manager.HasUnsavedChanges());
     m_commands[kSaveProjectAs]->setVisible(open);
     m_commands[kSaveProjectAs]->setEnabled(false);
-    m_commands[kAbout]->setText(open ? tr("&About TK8Korvane...") : tr("&About Korvane..."));
     m_commands[kCloseProject]->setEnabled(open);
     for (int id : {kAssembly, kCCode, kResetAll})
         m_commands[id]->setEnabled(open);
@@ -302,11 +431,12 @@ void C_MainFrame::UpdateCommandStates()
 
 void C_MainFrame::UpdateRecentFiles()
 {
-    for (QAction* action : m_recentActions) {
-        m_fileMenu->removeAction(action);
+    S_MenuSet& set = ActiveMenus();
+    for (QAction* action : set.recentActions) {
+        set.file->removeAction(action);
         delete action;
     }
-    m_recentActions.clear();
+    set.recentActions.clear();
     const QStringList entries = C_RecentFiles::Entries();
     m_commands[kRecentFile]->setVisible(entries.isEmpty());
     for (int i = 0; i < entries.size(); ++i) {
@@ -315,20 +445,20 @@ void C_MainFrame::UpdateRecentFiles()
         action->setStatusTip(tr("Open this project"));
         const QString path = entries[i];
         connect(action, &QAction::triggered, this, [this, path] { OpenDocument(path); });
-        m_fileMenu->insertAction(m_recentSeparator, action);
-        m_recentActions.append(action);
+        set.file->insertAction(set.recentSeparator, action);
+        set.recentActions.append(action);
     }
 }
 
 void C_MainFrame::FillPeripheralsMenu()
 {
-    m_peripheralsMenu->clear();
-    m_commands.erase(kDynamicCommand);
+    QMenu* menu = ActiveMenus().peripherals;
+    menu->clear();
     if (!m_manager.HasProject())
         return;
     for (orlith::common::I_PeripheralstModule* plugin : m_manager.Plugins().Order()) {
         const int command = kFirstPeripheralCommand + plugin->GetPeripheralId();
-        QAction* action = m_peripheralsMenu->addAction(QString::fromWCharArray(plugin->GetModuleName()));
+        QAction* action = menu->addAction(QString::fromWCharArray(plugin->GetModuleName()));
         action->setData(command);
         connect(action, &QAction::triggered, this, [this, command] { OnPeripheralCommand(command); });
     }
@@ -435,10 +565,33 @@ void C_MainFrame::OnAbout()
 
 void C_MainFrame::closeEvent(QCloseEvent* event)
 {
-    if (CloseDocument())
-        event->accept();
-    else
+    if (!CloseDocument()) {
         event->ignore();
+        return;
+    }
+    // Saved after the project closed, so its toolbars are stored hidden.
+    SaveWindowState();
+    event->accept();
+}
+
+void C_MainFrame::SaveWindowState() const
+{
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState(kWindowStateVersion));
+}
+
+void C_MainFrame::RestoreWindowState()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    restoreState(settings.value(kStateKey).toByteArray(), kWindowStateVersion);
+    if (!m_manager.HasProject()) {
+        for (C_ProjectToolBar* bar : {m_codeTypeBar, m_peripheralsBar, m_resetBar, m_globalBar})
+            bar->hide();
+    }
+    m_standardBar->show();
+    m_workspaceDock->show();
 }
 
 void C_MainFrame::resizeEvent(QResizeEvent* event)
@@ -450,21 +603,27 @@ void C_MainFrame::resizeEvent(QResizeEvent* event)
 
 void C_MainFrame::LayoutPanes()
 {
-    if (!m_workspaceDock->isFloating()) {
+    if (m_workspaceDock->isFloating()) {
+        FixWorkspaceExtent(Qt::Horizontal, -1);
+        FixWorkspaceExtent(Qt::Vertical, -1);
+    }
+    else {
         const QScreen* display = screen();
         const QSize screenSize = display != nullptr ? display->size() : QSize(width(), height());
         switch (dockWidgetArea(m_workspaceDock)) {
         case Qt::LeftDockWidgetArea:
-            resizeDocks({m_workspaceDock},
-                        {C_PaneLayout::WorkspaceWidth(width(), logicalDpiX(), screenSize.width(), screenSize.height())},
-                        Qt::Horizontal);
+            FixWorkspaceExtent(Qt::Vertical, -1);
+            FixWorkspaceExtent(Qt::Horizontal, C_PaneLayout::WorkspaceWidth(width(), logicalDpiX(), screenSize.width(),
+                                                                            screenSize.height()));
             break;
         case Qt::TopDockWidgetArea:
         case Qt::BottomDockWidgetArea:
-            resizeDocks({m_workspaceDock}, {height() / 2}, Qt::Vertical);
+            FixWorkspaceExtent(Qt::Horizontal, -1);
+            FixWorkspaceExtent(Qt::Vertical, height() / 2);
             break;
         case Qt::RightDockWidgetArea:
-            resizeDocks({m_workspaceDock}, {width() / 2}, Qt::Horizontal);
+            FixWorkspaceExtent(Qt::Vertical, -1);
+            FixWorkspaceExtent(Qt::Horizontal, width() / 2);
             break;
         default:
             break;
@@ -489,6 +648,21 @@ void C_MainFrame::LayoutPanes()
                              : m_workspaceDock->width() + m_previewDock->width();
     const int preview = C_PaneLayout::PreviewExtent(total);
     resizeDocks({m_workspaceDock, m_previewDock}, {total - preview, preview}, column ? Qt::Vertical : Qt::Horizontal);
+}
+
+void C_MainFrame::FixWorkspaceExtent(Qt::Orientation orientation, int extent)
+{
+    // A negative extent frees the direction again.
+    const int low = extent < 0 ? 0 : extent;
+    const int high = extent < 0 ? QWIDGETSIZE_MAX : extent;
+    if (orientation == Qt::Horizontal) {
+        m_workspaceDock->setMinimumWidth(low);
+        m_workspaceDock->setMaximumWidth(high);
+    }
+    else {
+        m_workspaceDock->setMinimumHeight(low);
+        m_workspaceDock->setMaximumHeight(high);
+    }
 }
 
 void C_MainFrame::CreateProjectWindow(const std::wstring& projectPath)

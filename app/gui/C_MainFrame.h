@@ -18,6 +18,7 @@ class C_ProjectManager;
 namespace tk8::gui {
 
 class C_CodeView;
+class C_LockKeyIndicators;
 class C_PreviewPane;
 class C_ProjectToolBar;
 class C_WorkspacePane;
@@ -41,8 +42,14 @@ public:
         kRecentFile = 57616,
         kAbout = 57664,
         kExit = 57665,
+        kPrint = 57607,
         kCopy = 57634,
+        kCut = 57635,
+        kPaste = 57637,
         kSelectAll = 57642,
+        kUndo = 57643,
+        kNextPane = 57680,
+        kPreviousPane = 57681,
         kCCode = 3000,
         kAssembly = 3001,
         kResetAll = 3002,
@@ -67,8 +74,16 @@ public:
     // Closes the open project, asking to save it when it has unsaved
     // changes; false when the user cancelled. True with no project.
     bool CloseDocument();
-    // Lays the panes out by the frame's size (run on every resize).
+    // Lays the panes out by the frame's size (run on every resize). The
+    // Workspace's docked extent is fixed to what the rule gives, so the user
+    // cannot drag it; floating, it is left free.
     void LayoutPanes();
+    // The window's geometry and the places of its toolbars and panes, kept
+    // in the settings store when the window closes and brought back by
+    // RestoreWindowState before it is shown. A project's toolbars stay
+    // hidden while no project is open, whatever was stored.
+    void SaveWindowState() const;
+    void RestoreWindowState();
 
     // I_ProjectView
     void CreateProjectWindow(const std::wstring& projectPath) override;
@@ -92,17 +107,30 @@ public:
     C_WorkspacePane* Workspace() const { return m_workspace; }
     QDockWidget* WorkspaceDock() const { return m_workspaceDock; }
     QDockWidget* PreviewDock() const { return m_previewDock; }
+    C_LockKeyIndicators* LockKeys() const { return m_lockKeys; }
+    C_ProjectToolBar* StandardToolBar() const { return m_standardBar; }
     C_ProjectToolBar* PeripheralsToolBar() const { return m_peripheralsBar; }
     C_ProjectToolBar* CodeTypeToolBar() const { return m_codeTypeBar; }
     C_ProjectToolBar* ResetToolBar() const { return m_resetBar; }
     C_ProjectToolBar* GlobalControlToolBar() const { return m_globalBar; }
     QAction* ToolBarSave() const { return m_toolBarSave; }
-    QMenu* FileMenu() const { return m_fileMenu; }
-    QMenu* PeripheralsMenu() const { return m_peripheralsMenu; }
+    // The menus of the set shown now: without a project the File menu has no
+    // Save entries; with one it has Save and Save As after Open.
+    QMenu* FileMenu() const { return ActiveMenus().file; }
+    QMenu* PeripheralsMenu() const { return ActiveMenus().peripherals; }
+    QMenu* HelpMenu() const { return ActiveMenus().help; }
+    // True while the project set of menus is on the menu bar.
+    bool ShowsProjectMenus() const { return m_activeMenus == kProjectMenus; }
     // The image index each image-switching button shows now.
     int ImageOf(int command) const;
     // Fills the Peripherals menu as when it opens.
     void FillPeripheralsMenu();
+    // The panes F6 and Shift+F6 step through, in order: the code view while
+    // a project is open, the Workspace, the Code Preview while it is shown.
+    QList<QWidget*> Panes() const;
+    // Gives the focus to the pane after (step 1) or before (step -1) the
+    // one holding it; from outside every pane, F6 starts at the first.
+    void FocusNextPane(int step);
     // Brings every command's enabled, checked and visible state up to date.
     void UpdateCommandStates();
 
@@ -111,15 +139,37 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One of the two menu sets; the menus are owned by the window.
+    struct S_MenuSet {
+        QMenu* file = nullptr;
+        QMenu* peripherals = nullptr;
+        QMenu* help = nullptr;
+        QAction* recentSeparator = nullptr;
+        QList<QAction*> recentActions;
+    };
+    static constexpr int kNoProjectMenus = 0;
+    static constexpr int kProjectMenus = 1;
+
     void createActions();
     void createMenus();
+    void BuildMenuSet(S_MenuSet& set, bool project);
+    // Puts the set for the project state on the menu bar (no-op when shown).
+    void ShowMenuSet(bool project);
+    const S_MenuSet& ActiveMenus() const { return m_menus[m_activeMenus]; }
+    S_MenuSet& ActiveMenus() { return m_menus[m_activeMenus]; }
     void createToolBars();
     void createStatusBar();
     void createDockWindows();
 
+    void createKeyboardCommands();
+    // Runs the edit command named slot ("copy", "cut", ...) on the widget
+    // with the focus, when that widget has it.
+    void RunOnFocusWidget(const char* slot);
     QAction* MakeAction(int id, const QString& text, const QString& prompt, const QString& tip);
     void SetImage(int command, int image);
     void ShowProjectToolBars();
+    // Fixes the Workspace's docked width or height to extent.
+    void FixWorkspaceExtent(Qt::Orientation orientation, int extent);
     void UpdateRecentFiles();
 
     void OnNewProject();
@@ -136,13 +186,10 @@ private:
     C_ImageList m_images;
     std::map<int, QAction*> m_commands;
     std::map<int, int> m_commandImages;
-    QList<QAction*> m_recentActions;
-    QAction* m_recentSeparator = nullptr;
     QAction* m_toolBarSave = nullptr;
 
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_peripheralsMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
+    S_MenuSet m_menus[2];
+    int m_activeMenus = -1;
     C_ProjectToolBar* m_standardBar = nullptr;
     C_ProjectToolBar* m_codeTypeBar = nullptr;
     C_ProjectToolBar* m_peripheralsBar = nullptr;
@@ -152,6 +199,7 @@ private:
     QDockWidget* m_previewDock = nullptr;
     C_WorkspacePane* m_workspace = nullptr;
     C_PreviewPane* m_preview = nullptr;
+    C_LockKeyIndicators* m_lockKeys = nullptr;
     QStackedWidget* m_central = nullptr;
     QWidget* m_emptyPage = nullptr;
     C_CodeView* m_codeView = nullptr;

@@ -9,9 +9,14 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -26,6 +31,7 @@
 #include "C_CodeColorizer.h"
 #include "C_CodeView.h"
 #include "C_ImageList.h"
+#include "C_LockKeyIndicators.h"
 #include "C_KorvaneApplication.h"
 #include "C_MainFrame.h"
 #include "C_NewProjectDialog.h"
@@ -68,6 +74,26 @@ std::vector<std::wstring> Texts(const orlith::common::C_CmMessageRecorder& recor
     for (const auto& entry : recorder.Entries())
         texts.push_back(entry.text);
     return texts;
+}
+
+// The menu bar's menu titles, and a menu's entries as command ids (0 for a
+// separator), as the user sees them.
+QStringList MenuTitles(const QMenuBar* bar)
+{
+    QStringList titles;
+    for (const QAction* action : bar->actions())
+        titles << action->text();
+    return titles;
+}
+
+QList<int> MenuEntries(const QMenu* menu)
+{
+    QList<int> ids;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            ids << (action->isSeparator() ? 0 : action->data().toInt());
+    }
+    return ids;
 }
 
 } // namespace
@@ -503,6 +529,317 @@ private slots:
         first->trigger();
         QVERIFY(app.Manager().HasProject());
         QCOMPARE(QString::fromStdWString(app.Manager().ProjectPath()), project);
+    }
+
+    void MenuSetsSwapWithTheProject()
+    {
+        using F = C_MainFrame;
+        const QList<int> noProjectFile = {F::kNewProject, F::kOpenProject, F::kCloseProject, 0,
+                                          F::kRecentFile, 0, F::kExit};
+        const QList<int> projectFile = {F::kNewProject, F::kOpenProject, F::kSaveProject, F::kSaveProjectAs,
+                                        F::kCloseProject, 0, F::kRecentFile, 0, F::kExit};
+        const QStringList titles = {QStringLiteral("&File"), QStringLiteral("&Peripherals"), QStringLiteral("&Help")};
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QVERIFY(!frame.ShowsProjectMenus());
+        QCOMPARE(MenuTitles(frame.menuBar()), titles);
+        QCOMPARE(MenuEntries(frame.FileMenu()), noProjectFile);
+        QCOMPARE(MenuEntries(frame.PeripheralsMenu()), QList<int>{F::kDynamicCommand});
+        QCOMPARE(MenuEntries(frame.HelpMenu()), (QList<int>{F::kContents, F::kAbout}));
+        QCOMPARE(frame.HelpMenu()->actions().value(1)->text(), QStringLiteral("&About Korvane..."));
+        QMenu* noProjectMenu = frame.FileMenu();
+
+        QDir(m_location.path()).mkpath(QStringLiteral("Menus"));
+        app.Manager().NewProject({L"TK8P2711", L"Menus", m_location.path().toStdWString(), true});
+        QVERIFY(frame.ShowsProjectMenus());
+        QCOMPARE(MenuTitles(frame.menuBar()), titles);
+        QVERIFY(frame.FileMenu() != noProjectMenu);
+        QCOMPARE(MenuEntries(frame.FileMenu()), projectFile);
+        QCOMPARE(frame.HelpMenu()->actions().value(1)->text(), QStringLiteral("&About TK8Korvane..."));
+        // Save only with changes; Save As never, not even then.
+        QAction* save = frame.Command(F::kSaveProject);
+        QAction* saveAs = frame.Command(F::kSaveProjectAs);
+        QVERIFY(!save->isEnabled());
+        frame.Command(F::kInterruptControl)->trigger();
+        QVERIFY(save->isEnabled());
+        QVERIFY(!saveAs->isEnabled());
+        save->trigger();
+        QVERIFY(!save->isEnabled());
+        // The menu's own refresh does not enable Save As either.
+        emit frame.FileMenu()->aboutToShow();
+        QVERIFY(!saveAs->isEnabled());
+
+        frame.Command(F::kCloseProject)->trigger();
+        QVERIFY(!frame.ShowsProjectMenus());
+        QCOMPARE(frame.FileMenu(), noProjectMenu);
+        QCOMPARE(MenuTitles(frame.menuBar()), titles);
+        QCOMPARE(MenuEntries(frame.FileMenu()), noProjectFile);
+        QCOMPARE(frame.HelpMenu()->actions().value(1)->text(), QStringLiteral("&About Korvane..."));
+    }
+
+    void AcceleratorsRunTheirCommands()
+    {
+        using F = C_MainFrame;
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        // Shortcuts reach the active window only; a closed dialog leaves
+        // none active on the offscreen platform.
+        const auto activate = [&frame] {
+            frame.activateWindow();
+            return QTest::qWaitForWindowActive(&frame);
+        };
+        QVERIFY(activate());
+
+        // Ctrl+N: the New Project dialog; its OK makes the project.
+        QDir(m_location.path()).mkpath(QStringLiteral("Keys"));
+        WithModal([&] { QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier); },
+                  [&](QWidget* modal) {
+                      auto* dialog = qobject_cast<tk8::gui::C_NewProjectDialog*>(modal);
+                      QVERIFY(dialog != nullptr);
+                      dialog->reject();
+                  });
+        QVERIFY(!app.Manager().HasProject());
+        QVERIFY(activate());
+        // Ctrl+S does nothing without a project.
+        QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!app.Manager().HasProject());
+
+        app.Manager().NewProject({L"TK8P2711", L"Keys", m_location.path().toStdWString(), true});
+        QVERIFY(app.Manager().HasProject());
+        frame.Command(F::kInterruptControl)->trigger();
+        QVERIFY(app.Manager().HasUnsavedChanges());
+        QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!app.Manager().HasUnsavedChanges());
+        // Ctrl+P has no command behind it.
+        QVERIFY(!frame.Command(F::kPrint)->isEnabled());
+        QCOMPARE(frame.Command(F::kPrint)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+        // Ctrl+O: the open dialog, closing the project first.
+        WithModal([&] { QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier); },
+                  [](QWidget* modal) {
+                      auto* dialog = qobject_cast<QDialog*>(modal);
+                      QVERIFY(dialog != nullptr);
+                      dialog->reject();
+                  });
+        QVERIFY(!app.Manager().HasProject());
+    }
+
+    void F6StepsThroughThePanes()
+    {
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QDir(m_location.path()).mkpath(QStringLiteral("Panes"));
+        app.Manager().NewProject({L"TK8P2711", L"Panes", m_location.path().toStdWString(), true});
+        const QList<QWidget*> panes = frame.Panes();
+        QCOMPARE(panes, (QList<QWidget*>{frame.CodeView(), frame.WorkspaceDock(), frame.PreviewDock()}));
+        const auto focusedPane = [&]() -> QWidget* {
+            QWidget* focus = QApplication::focusWidget();
+            for (QWidget* pane : panes) {
+                if (pane == focus || pane->isAncestorOf(focus))
+                    return pane;
+            }
+            return nullptr;
+        };
+        frame.CodeView()->setFocus();
+        QCOMPARE(focusedPane(), frame.CodeView());
+        const QWidget* forward[] = {frame.WorkspaceDock(), frame.PreviewDock(), frame.CodeView()};
+        for (const QWidget* expected : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            QCOMPARE(focusedPane(), expected);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(focusedPane(), frame.PreviewDock());
+
+        // A closed Code Preview is skipped; without a project the code view is.
+        frame.PreviewDock()->close();
+        frame.Command(C_MainFrame::kCloseProject)->trigger();
+        QCOMPARE(frame.Panes(), QList<QWidget*>{frame.WorkspaceDock()});
+        frame.FocusNextPane(1);
+        QCOMPARE(focusedPane(), frame.WorkspaceDock());
+    }
+
+    void WorkspaceWidthIsFixedByTheLayoutRule()
+    {
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QDockWidget* workspace = frame.WorkspaceDock();
+        const QSize screen = frame.screen()->size();
+        for (int width : {900, 1200}) {
+            frame.resize(width, 700);
+            QCoreApplication::processEvents();
+            const int expected =
+                tk8::gui::C_PaneLayout::WorkspaceWidth(frame.width(), frame.logicalDpiX(), screen.width(), screen.height());
+            QCOMPARE(workspace->width(), expected);
+            // Dragging the divider asks for another width; the pane keeps its own.
+            frame.resizeDocks({workspace}, {expected / 2}, Qt::Horizontal);
+            QCoreApplication::processEvents();
+            QCOMPARE(workspace->width(), expected);
+        }
+        // Docked at the top it takes half the height instead, any width (the
+        // preview, left alone, is reported).
+        orlith::common::C_CmMessageRecorder messages;
+        frame.addDockWidget(Qt::TopDockWidgetArea, workspace);
+        frame.LayoutPanes();
+        QCOMPARE(workspace->minimumHeight(), frame.height() / 2);
+        QCOMPARE(workspace->maximumHeight(), frame.height() / 2);
+        QCOMPARE(workspace->minimumWidth(), 0);
+        QCOMPARE(workspace->maximumWidth(), QWIDGETSIZE_MAX);
+    }
+
+    void WindowLayoutComesBackNextRun()
+    {
+        {
+            tk8::gui::C_KorvaneApplication app(kBin);
+            app.Start({}, false);
+            C_MainFrame& frame = app.Frame();
+            frame.addToolBar(Qt::BottomToolBarArea, frame.StandardToolBar());
+            frame.PreviewDock()->close();
+            // Closed with a project: the project closes first, its toolbars
+            // are not stored as shown.
+            QDir(m_location.path()).mkpath(QStringLiteral("Layout"));
+            app.Manager().NewProject({L"TK8P2711", L"Layout", m_location.path().toStdWString(), true});
+            QVERIFY(!frame.CodeTypeToolBar()->isHidden());
+            QVERIFY(frame.close());
+            QVERIFY(!app.Manager().HasProject());
+        }
+        QVERIFY(QSettings().contains(QStringLiteral("MainWindow/State")));
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QCOMPARE(frame.toolBarArea(frame.StandardToolBar()), Qt::BottomToolBarArea);
+        QVERIFY(frame.PreviewDock()->isHidden());
+        QVERIFY(!frame.WorkspaceDock()->isHidden());
+        QVERIFY(frame.CodeTypeToolBar()->isHidden());
+        QVERIFY(frame.ResetToolBar()->isHidden());
+
+        // A stored state that is not ours is ignored.
+        QSettings().setValue(QStringLiteral("MainWindow/State"), QByteArray("junk"));
+        tk8::gui::C_KorvaneApplication third(kBin);
+        third.Start({}, false);
+        QCOMPARE(third.Frame().toolBarArea(third.Frame().StandardToolBar()), Qt::TopToolBarArea);
+        QVERIFY(!third.Frame().PreviewDock()->isHidden());
+    }
+
+    void LockIndicatorsFlipWithTheirKeys()
+    {
+        using L = tk8::gui::C_LockKeyIndicators;
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        L& locks = *frame.LockKeys();
+        QCOMPARE(locks.Label(L::kCapsLock)->text(), QStringLiteral("CAP"));
+        QCOMPARE(locks.Label(L::kScrollLock)->text(), QStringLiteral("SCRL"));
+        QVERIFY(!locks.Label(L::kCapsLock)->isEnabled());
+        QWindow* window = frame.windowHandle();
+        QVERIFY(window != nullptr);
+        // Offscreen there are no lock bits: each press flips its own lock,
+        // once, however far the key event propagates.
+        QTest::keyClick(window, Qt::Key_CapsLock);
+        QVERIFY(locks.IsOn(L::kCapsLock));
+        QVERIFY(locks.Label(L::kCapsLock)->isEnabled());
+        QTest::keyClick(window, Qt::Key_ScrollLock);
+        QTest::keyClick(window, Qt::Key_A);
+        QVERIFY(locks.IsOn(L::kCapsLock));
+        QVERIFY(locks.IsOn(L::kScrollLock));
+        QVERIFY(!locks.IsOn(L::kNumLock));
+        QTest::keyClick(window, Qt::Key_CapsLock);
+        QVERIFY(!locks.IsOn(L::kCapsLock));
+        QVERIFY(!locks.Label(L::kCapsLock)->isEnabled());
+    }
+
+    void LockIndicatorsReadTheX11Bits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<uint>("bits");
+        QTest::addColumn<bool>("caps");
+        QTest::addColumn<bool>("num");
+        const int press = QEvent::KeyPress;
+        const int release = QEvent::KeyRelease;
+        QTest::newRow("letter, caps bit") << press << int(Qt::Key_A) << 0x02u << true << false;
+        QTest::newRow("letter, both bits") << press << int(Qt::Key_A) << 0x12u << true << true;
+        QTest::newRow("letter, other bits only") << press << int(Qt::Key_A) << 0x05u << false << false;
+        // The bits are the state before the event.
+        QTest::newRow("caps lock down from off") << press << int(Qt::Key_CapsLock) << 0x00u << true << false;
+        QTest::newRow("caps lock down from on") << press << int(Qt::Key_CapsLock) << 0x02u << false << false;
+        QTest::newRow("caps lock up after on") << release << int(Qt::Key_CapsLock) << 0x02u << true << false;
+        QTest::newRow("num lock down from off") << press << int(Qt::Key_NumLock) << 0x02u << true << true;
+    }
+    void LockIndicatorsReadTheX11Bits()
+    {
+        QFETCH(int, type);
+        QFETCH(int, key);
+        QFETCH(uint, bits);
+        QFETCH(bool, caps);
+        QFETCH(bool, num);
+        using L = tk8::gui::C_LockKeyIndicators;
+        QStatusBar bar;
+        L locks(&bar);
+        locks.SetNativeLockBits(true);
+        // Scroll Lock has no bit: it keeps flipping by its key.
+        const QKeyEvent event(QEvent::Type(type), key, Qt::NoModifier, 0, 0, bits);
+        locks.Observe(event);
+        QCOMPARE(locks.IsOn(L::kCapsLock), caps);
+        QCOMPARE(locks.IsOn(L::kNumLock), num);
+        QVERIFY(!locks.IsOn(L::kScrollLock));
+        locks.Observe(QKeyEvent(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier, 0, 0, bits));
+        QVERIFY(locks.IsOn(L::kScrollLock));
+    }
+
+    void ToolbarImagesHaveHotAndDisabledForms()
+    {
+        C_ImageList images;
+        for (int i = 0; i < C_ImageList::kCount; ++i) {
+            const QIcon icon = images.Icon(i);
+            const QImage normal = icon.pixmap(24, 24, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage hot = icon.pixmap(24, 24, QIcon::Active).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage disabled =
+                icon.pixmap(24, 24, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QString row = QString::number(i);
+            QCOMPARE(hot.size(), normal.size());
+            QVERIFY2(hot != normal, qPrintable(row));
+            QVERIFY2(disabled != normal, qPrintable(row));
+            // Disabled is grey and fainter where the image is drawn.
+            bool drawn = false;
+            for (int y = 0; y < disabled.height(); ++y) {
+                for (int x = 0; x < disabled.width(); ++x) {
+                    const QRgb pixel = disabled.pixel(x, y);
+                    QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel), qPrintable(row));
+                    QVERIFY2(qAlpha(pixel) <= qAlpha(normal.pixel(x, y)), qPrintable(row));
+                    drawn = drawn || qAlpha(normal.pixel(x, y)) != 0;
+                }
+            }
+            QVERIFY2(drawn, qPrintable(row));
+        }
+    }
+
+    void ProjectButtonsShowTheirNames()
+    {
+        tk8::gui::C_KorvaneApplication app(kBin);
+        app.Start({}, false);
+        C_MainFrame& frame = app.Frame();
+        QDir(m_location.path()).mkpath(QStringLiteral("Labels"));
+        app.Manager().NewProject({L"TK8P2711", L"Labels", m_location.path().toStdWString(), true});
+        const std::pair<QToolBar*, int> buttons[] = {
+            {frame.CodeTypeToolBar(), C_MainFrame::kAssembly},
+            {frame.CodeTypeToolBar(), C_MainFrame::kCCode},
+            {frame.ResetToolBar(), C_MainFrame::kResetAll},
+            {frame.GlobalControlToolBar(), C_MainFrame::kInterruptControl},
+        };
+        for (const auto& [bar, command] : buttons) {
+            QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(frame.Command(command)));
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->text(), frame.Command(command)->text());
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        }
+        QCOMPARE(frame.PeripheralsToolBar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
 
 private:
