@@ -312,6 +312,14 @@ const std::wstring& C_Emitra::PairTemplate(int codeType, std::wstring_view secti
     return TemplateOf(section, key);
 }
 
+std::wstring C_Emitra::SingleUnitFunction(int codeType, std::wstring_view body) const
+{
+    std::wstring framed;
+    C_Notation::AppendActive(framed, body, IsActivePeripheral());
+    return C_Notation::FunctionFrame(codeType, PairTemplate(codeType, m_description.mainSection, L"FunCodeGen"),
+                                     framed);
+}
+
 // ---- Standard implementations ----
 
 int C_Emitra::StandardGenerateCode(int flag, bool withInterrupt)

@@ -112,6 +112,9 @@ protected:
     const std::wstring& TemplateOf(std::wstring_view section, std::wstring_view key) const;
     // The <name>C row for code type 100, the <name>ASM row otherwise.
     const std::wstring& PairTemplate(int codeType, std::wstring_view section, std::wstring_view name) const;
+    // The function of a one-unit generator: the FunCodeGen pair of the main
+    // section around body, the body between "$" when this peripheral is shown.
+    std::wstring SingleUnitFunction(int codeType, std::wstring_view body) const;
 
     // Stored code and interrupt code. SetStored sets the modified flag when the value changes.
     void SetStored(int id, std::wstring_view text);

@@ -85,9 +85,7 @@ const wchar_t* C_IRCodeGen::GetPreviewCode()
 
 const wchar_t* C_IRCodeGen::BuildFunctionCode(int codeType, int)
 {
-    std::wstring framed;
-    C_Notation::AppendActive(framed, Body(codeType), IsActivePeripheral());
-    m_function = C_Notation::FunctionFrame(codeType, PairTemplate(codeType, kSection, L"FunCodeGen"), framed);
+    m_function = SingleUnitFunction(codeType, Body(codeType));
     return m_function.c_str();
 }
 

@@ -125,9 +125,7 @@ const wchar_t* C_MSPCodeGen::GetPreviewCode()
 
 const wchar_t* C_MSPCodeGen::BuildFunctionCode(int codeType, int)
 {
-    std::wstring framed;
-    C_Notation::AppendActive(framed, Body(codeType), IsActivePeripheral());
-    m_function = C_Notation::FunctionFrame(codeType, PairTemplate(codeType, kSection, L"FunCodeGen"), framed);
+    m_function = SingleUnitFunction(codeType, Body(codeType));
     return m_function.c_str();
 }
 

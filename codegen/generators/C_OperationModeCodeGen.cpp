@@ -86,9 +86,7 @@ const wchar_t* C_OperationModeCodeGen::BuildFunctionCode(int codeType, int)
     if (settings == nullptr)
         return m_function.c_str();
     const int language = codeType == kCodeTypeC ? kCodeTypeC : kCodeTypeAsm;
-    std::wstring body;
-    C_Notation::AppendActive(body, ModeCode(settings, language), IsActivePeripheral());
-    m_function = C_Notation::FunctionFrame(language, PairTemplate(language, kMainSection, L"FunCodeGen"), body);
+    m_function = SingleUnitFunction(language, ModeCode(settings, language));
     return m_function.c_str();
 }
 

@@ -80,9 +80,7 @@ const wchar_t* C_RFCCodeGen::GetPreviewCode()
 
 const wchar_t* C_RFCCodeGen::BuildFunctionCode(int codeType, int)
 {
-    std::wstring framed;
-    C_Notation::AppendActive(framed, Body(codeType), IsActivePeripheral());
-    m_function = C_Notation::FunctionFrame(codeType, PairTemplate(codeType, kSection, L"FunCodeGen"), framed);
+    m_function = SingleUnitFunction(codeType, Body(codeType));
     return m_function.c_str();
 }
 

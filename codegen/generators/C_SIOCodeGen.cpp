@@ -133,9 +133,7 @@ const wchar_t* C_SIOCodeGen::GetPreviewCode()
 const wchar_t* C_SIOCodeGen::BuildFunctionCode(int codeType, int)
 {
     const std::wstring body = Read() ? Emit(codeType) : std::wstring();
-    std::wstring framed;
-    C_Notation::AppendActive(framed, body, IsActivePeripheral());
-    m_function = C_Notation::FunctionFrame(codeType, PairTemplate(codeType, kSection, L"FunCodeGen"), framed);
+    m_function = SingleUnitFunction(codeType, body);
     return m_function.c_str();
 }
 

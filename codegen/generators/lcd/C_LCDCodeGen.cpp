@@ -61,9 +61,7 @@ const wchar_t* C_LCDCodeGen::GetPreviewCode()
 
 const wchar_t* C_LCDCodeGen::BuildFunctionCode(int codeType, int)
 {
-    std::wstring body;
-    C_Notation::AppendActive(body, Body(codeType), IsActivePeripheral());
-    m_function = C_Notation::FunctionFrame(codeType, PairTemplate(codeType, kSection, L"FunCodeGen"), body);
+    m_function = SingleUnitFunction(codeType, Body(codeType));
     return m_function.c_str();
 }
 

@@ -57,9 +57,7 @@ const wchar_t* C_NormalComparatorCodeGen::GetPreviewCode()
 const wchar_t* C_NormalComparatorCodeGen::BuildFunctionCode(int codeType, int)
 {
     const int language = codeType == kCodeTypeC ? kCodeTypeC : kCodeTypeAsm;
-    std::wstring body;
-    C_Notation::AppendActive(body, Body(codeType), IsActivePeripheral());
-    m_function = C_Notation::FunctionFrame(language, PairTemplate(language, kMainSection, L"FunCodeGen"), body);
+    m_function = SingleUnitFunction(language, Body(codeType));
     return m_function.c_str();
 }
 
